@@ -1,0 +1,199 @@
+#include "platform/Text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace zp {
+
+Double Val(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  // from_chars reads "inf" and "nan" too; only digits or a point may start a number here.
+  if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
+                                   std::chars_format::general);
+  if (ec != std::errc() || !std::isfinite(value)) return 0.0;
+  (void)end;
+  return negative ? -value : value;
+}
+
+namespace {
+
+String TrimNumber(String s) {
+  // Drop trailing zeros of a fraction and a point left alone.
+  auto dot = s.find('.');
+  if (dot == String::npos || s.find('e') != String::npos) return s;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+String Str(Double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+    return std::to_string(static_cast<long long>(value));
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.7g", value);
+  String s = buf;
+  auto e = s.find('e');
+  if (e == String::npos) return TrimNumber(s);
+  return TrimNumber(s.substr(0, e)) + s.substr(e);
+}
+String Str(Integer value) { return std::to_string(value); }
+String Str(int value) { return std::to_string(value); }
+String CStr(Double value) { return Str(value); }
+String CStr(Integer value) { return Str(value); }
+String CStr(int value) { return Str(value); }
+String CStr(bool value) { return value ? "True" : "False"; }
+
+Integer CountFields(std::string_view text, std::string_view separator) {
+  if (text.empty()) return 0;
+  if (separator.empty()) return 1;
+  Integer n = 1;
+  for (std::size_t pos = text.find(separator); pos != std::string_view::npos;
+       pos = text.find(separator, pos + separator.size())) {
+    ++n;
+  }
+  return n;
+}
+
+String NthField(std::string_view text, std::string_view separator, Integer index) {
+  if (index < 1 || text.empty()) return {};
+  if (separator.empty()) return index == 1 ? String(text) : String();
+  std::size_t start = 0;
+  for (Integer k = 1; k < index; ++k) {
+    std::size_t pos = text.find(separator, start);
+    if (pos == std::string_view::npos) return {};
+    start = pos + separator.size();
+  }
+  std::size_t end = text.find(separator, start);
+  return String(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
+
+Integer Len(std::string_view text) {
+  Integer n = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+String Chr(Integer cp) {
+  String out;
+  if (cp < 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return out;
+  auto u = static_cast<std::uint32_t>(cp);
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else if (u < 0x10000) {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (u >> 18));
+    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+  return out;
+}
+
+Double Round(Double value) { return std::round(value); }
+Double Floor(Double value) { return std::floor(value); }
+Double Ceil(Double value) { return std::ceil(value); }
+Double Abs(Double value) { return std::fabs(value); }
+Integer Abs(Integer value) {
+  if (value == std::numeric_limits<Integer>::min()) return std::numeric_limits<Integer>::max();
+  return value < 0 ? -value : value;
+}
+Double Max(Double a, Double b) { return a > b ? a : b; }
+Double Min(Double a, Double b) { return a < b ? a : b; }
+Double Sin(Double value) { return std::sin(value); }
+Double Cos(Double value) { return std::cos(value); }
+
+Integer CInt(Double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exactly representable; anything at or beyond it saturates.
+  constexpr Double kLimit = 9223372036854775808.0;
+  if (value >= kLimit) return std::numeric_limits<Integer>::max();
+  if (value <= -kLimit) return std::numeric_limits<Integer>::min();
+  return static_cast<Integer>(value);
+}
+
+Integer SaturatingAdd(Integer a, Integer b) {
+  Integer r = 0;
+  if (__builtin_add_overflow(a, b, &r)) {
+    return b > 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+  }
+  return r;
+}
+
+String Format(Double value, std::string_view mask) {
+  if (!std::isfinite(value)) return Str(value);
+  auto dot = mask.find('.');
+  std::string_view intMask = mask.substr(0, dot);
+  std::string_view fracMask = dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
+
+  bool thousands = intMask.find(',') != std::string_view::npos;
+  bool plus = mask.find('+') != std::string_view::npos;
+  int intRequired = 0;
+  for (char c : intMask) intRequired += c == '0';
+  int fracRequired = 0, fracDigits = 0;
+  for (char c : fracMask) {
+    if (c == '0') ++fracRequired, ++fracDigits;
+    else if (c == '#') ++fracDigits;
+  }
+
+  // Round once, half away from zero, at the mask's precision; then split the digits.
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", fracDigits, std::fabs(value));
+  String digits = buf;
+  // printf rounds halves to even on the binary value; correct the usual decimal expectation.
+  if (fracDigits < 15) {
+    Double scale = std::pow(10.0, fracDigits);
+    Double scaled = std::fabs(value) * scale;
+    if (scaled < 1e15) {
+      Double rounded = std::round(scaled);
+      std::snprintf(buf, sizeof buf, "%.0f", rounded);
+      String whole = buf;
+      if (fracDigits > 0) {
+        while (static_cast<int>(whole.size()) <= fracDigits) whole.insert(0, "0");
+        whole.insert(whole.size() - static_cast<std::size_t>(fracDigits), ".");
+      }
+      digits = whole;
+    }
+  }
+  auto point = digits.find('.');
+  String intPart = digits.substr(0, point);
+  String fracPart = point == String::npos ? String() : digits.substr(point + 1);
+  while (static_cast<int>(fracPart.size()) > fracRequired && !fracPart.empty() && fracPart.back() == '0') {
+    fracPart.pop_back();
+  }
+  intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size()));
+  while (static_cast<int>(intPart.size()) < std::max(intRequired, 1)) intPart.insert(0, "0");
+  if (thousands) {
+    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) intPart.insert(static_cast<std::size_t>(i), ",");
+  }
+  bool isZero = intPart.find_first_not_of("0,") == String::npos && fracPart.find_first_not_of('0') == String::npos;
+  String sign;
+  if (value < 0 && !isZero) sign = "-";
+  else if (plus && !isZero) sign = "+";
+  return sign + intPart + (fracPart.empty() ? String() : "." + fracPart);
+}
+
+}  // namespace zp
