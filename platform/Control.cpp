@@ -70,3 +70,12 @@ const ClassInfo& Canvas::StaticClassInfo() {
 }
 
 }  // namespace zp
+
+#include "platform/detail/CanvasBacking.h"
+
+namespace zp::detail {
+
+// The raster surface owns the backing image; until a canvas draws there is nothing to copy.
+const QImage* CanvasBackingImage(const Canvas&) { return nullptr; }
+
+}  // namespace zp::detail
