@@ -6,6 +6,8 @@
 
 namespace zp {
 
+struct SeriesTotals;
+
 class Zentaplot : public Canvas {
  public:
   Zentaplot();
@@ -149,6 +151,14 @@ class Zentaplot : public Canvas {
 
   // One log line: the control's name followed by the message, which begins with " :: ".
   void Log(const String& message) const;
+
+ private:
+  // The renderers' steps that take a series already read, so one drawing reads each series
+  // once however many nodes or totals it draws from it.
+  void drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, const SeriesTotals& totals);
+  // A series' total centred at x, its baseline chosen by seriesValueLocation: high is how far
+  // the series reaches above the zero line, low how far below.
+  void drawSeriesTotal(zp::Graphics& g, Double sum, Double high, Double low, Integer x);
 };
 
 }  // namespace zp
