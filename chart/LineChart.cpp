@@ -8,32 +8,27 @@ namespace zp {
 
 namespace {
 
-// Series j stands at the j-th of Ubound + 1 equal steps across the plot, so the first and the
-// last series keep one step of room from the plot's edges.
-Double SeriesPosition(const Zentaplot& z, Integer j) {
+// Series j stands at the j-th of Ubound + 1 equal steps across the plot from its left edge, so
+// the first and the last series keep one step of room from the plot's edges.
+Double SeriesPosition(const Zentaplot& z, Integer plotLeft, Integer j) {
   const Double step = AsDouble(z.chartWidth) / (AsDouble(z.series.Ubound()) + 1);
-  return AsDouble(z.marginLeft) + AsDouble(LeftLegendOffset(z)) + step * AsDouble(j);
+  return AsDouble(plotLeft) + step * AsDouble(j);
 }
 
 Double ValueRow(const Zentaplot& z, Double v) {
-  const Double h = ValueHeight(z, v);
+  const Double h = ExactValueHeight(z, v);
   return v < 0 ? AsDouble(z.yzero) + h : AsDouble(z.yzero) - h;
-}
-
-// A series that is shorter than the first reads its missing values as 0.
-Double ValueAt(const std::vector<Double>& values, Integer k) {
-  return k <= static_cast<Integer>(values.size()) ? values[static_cast<std::size_t>(k - 1)] : 0.0;
 }
 
 }  // namespace
 
 void Zentaplot::lineChart(zp::Graphics& g) {
-  const Integer count = series.Ubound();
-  std::vector<std::vector<Double>> values;
-  values.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
-  for (Integer j = 1; j <= count; ++j) values.push_back(ReadValues(series(j)));
-  // The first series decides how many lines there are.
-  const Integer n = values.empty() ? 0 : static_cast<Integer>(values.front().size());
+  SeriesReading reading(*this);
+  const SeriesSet& values = *reading;
+  const Integer count = values.Ubound();
+  // The first series decides how many lines there are; a shorter series reads its missing
+  // values as 0.
+  const Integer n = count >= 1 ? values(1).Count() : 0;
 
   calcChartScale(g);
   drawRules(g);
@@ -42,28 +37,29 @@ void Zentaplot::lineChart(zp::Graphics& g) {
 
   // Every line first, so that the nodes lie on top of them.
   for (Integer k = 1; k <= n; ++k) {
-    Double prev = ValueAt(values[0], k);
+    Double prev = values(1)(k);
     const Color c = getPaletteColor(k);
     for (Integer j = 2; j <= count; ++j) {
-      const Double v = ValueAt(values[static_cast<std::size_t>(j - 1)], k);
+      const Double v = values(j)(k);
       if (showZeroValues || (prev != 0 && v != 0)) lineChartLine(g, j, prev, v, c);
       prev = v;
     }
   }
 
   for (Integer j = 1; j <= count; ++j) {
-    const std::vector<Double>& row = values[static_cast<std::size_t>(j - 1)];
-    const SeriesTotals totals = seriesValues ? Summarize(row) : SeriesTotals{};
+    const SeriesValues& row = values(j);
+    const SeriesTotals totals = seriesValues ? Summarize(row.Values()) : SeriesTotals{};
     for (Integer k = 1; k <= n; ++k) {
-      const Double v = ValueAt(row, k);
+      const Double v = row(k);
       if (showZeroValues || v != 0) drawLineNode(g, j, v, getPaletteColor(k), totals);
     }
   }
 }
 
 void Zentaplot::lineChartLine(zp::Graphics& g, Integer j, Double prev, Double value, Color c) {
-  const Double x1 = SeriesPosition(*this, j - 1);
-  const Double x2 = SeriesPosition(*this, j);
+  const Integer plotLeft = SaturatingAdd(marginLeft, leftLegendOffset());
+  const Double x1 = SeriesPosition(*this, plotLeft, j - 1);
+  const Double x2 = SeriesPosition(*this, plotLeft, j);
   const Double y1 = ValueRow(*this, prev);
   const Double y2 = ValueRow(*this, value);
   const Double s = AsDouble(shadowSize);
@@ -77,13 +73,14 @@ void Zentaplot::lineChartLine(zp::Graphics& g, Integer j, Double prev, Double va
 void Zentaplot::lineChartNode(zp::Graphics& g, Integer j, Double value, Color c) {
   // Read the series only when its total is drawn.
   const bool known = j >= 1 && j <= series.Ubound();
-  const SeriesTotals totals = seriesValues && known ? Summarize(ReadValues(series(j))) : SeriesTotals{};
+  const SeriesTotals totals = seriesValues && known ? Summarize(SeriesValues(series(j)).Values()) : SeriesTotals{};
   drawLineNode(g, j, value, c, totals);
 }
 
 void Zentaplot::drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, const SeriesTotals& totals) {
+  const Integer plotLeft = SaturatingAdd(marginLeft, leftLegendOffset());
   const Double half = AsDouble(nodeSize) / 2;
-  const Double x = SeriesPosition(*this, j) - half;
+  const Double x = SeriesPosition(*this, plotLeft, j) - half;
   const Double y = ValueRow(*this, value) - half;
   const Double s = AsDouble(shadowSize);
 
@@ -120,7 +117,7 @@ void Zentaplot::drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, 
 }
 
 void Zentaplot::lineChartSeriesValue(zp::Graphics& g, const String& values, Integer x) {
-  const SeriesTotals t = Summarize(ReadValues(values));
+  const SeriesTotals t = Summarize(SeriesValues(values).Values());
   drawSeriesTotal(g, t.sum, t.largest, t.smallest, x);
 }
 

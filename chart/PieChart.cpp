@@ -43,7 +43,9 @@ void Zentaplot::pieChart(zp::Graphics& g) {
   chartHeight = SaturatingSub(
       SaturatingSub(SaturatingSub(SaturatingSub(Height(), marginTop), marginBottom), bottomRoom), topRoom);
 
-  const std::vector<Double> values = series.Ubound() >= 1 ? ReadValues(series(1)) : std::vector<Double>();
+  SeriesReading reading(*this);
+  const SeriesValues none;
+  const std::vector<Double>& values = (reading->Ubound() >= 1 ? (*reading)(1) : none).Values();
   const SeriesTotals totals = Summarize(values);
 
   Pie pie;

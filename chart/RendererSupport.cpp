@@ -21,24 +21,7 @@ SeriesTotals Summarize(const std::vector<Double>& values) {
   return t;
 }
 
-std::vector<Double> ReadValues(std::string_view list) {
-  std::vector<Double> values;
-  if (list.empty()) return values;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t comma = list.find(',', start);
-    values.push_back(Val(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return values;
-}
-
-Integer LeftLegendOffset(const Zentaplot& z) {
-  return z.legendShow && z.legendLocation == LegendLocation::left ? z.legendWidth : 0;
-}
-
-Double ValueHeight(const Zentaplot& z, Double v) {
+Double ExactValueHeight(const Zentaplot& z, Double v) {
   const Double range = z.max - z.min;
   if (range == 0) return 0;
   return AsDouble(z.chartHeight) * (std::fabs(v) / range);
@@ -51,10 +34,10 @@ void Zentaplot::drawSeriesTotal(zp::Graphics& g, Double sum, Double high, Double
       y = SaturatingAdd(g.TextHeight(), 2);
       break;
     case SeriesValueLocation::aboveSeries:
-      y = CInt(AsDouble(yzero) - ValueHeight(*this, high));
+      y = CInt(AsDouble(yzero) - ExactValueHeight(*this, high));
       break;
     case SeriesValueLocation::belowSeries:
-      y = CInt(AsDouble(g.TextHeight()) + (AsDouble(yzero) + ValueHeight(*this, low)));
+      y = CInt(AsDouble(g.TextHeight()) + (AsDouble(yzero) + ExactValueHeight(*this, low)));
       break;
     case SeriesValueLocation::bottom:
       y = chartHeight;

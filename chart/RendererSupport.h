@@ -3,7 +3,6 @@
 // caller may set to anything, so every Integer step saturates and every Double-to-Integer
 // conversion goes through CInt: an odd setting draws something odd, never undefined behaviour.
 #include <limits>
-#include <string_view>
 #include <vector>
 
 #include "platform/Text.h"
@@ -34,14 +33,9 @@ struct SeriesTotals {
 
 SeriesTotals Summarize(const std::vector<Double>& values);
 
-// Every value of a comma list, as Val of each field would read it.
-std::vector<Double> ReadValues(std::string_view list);
-
-// The room a legend shown at the left takes from the plot.
-Integer LeftLegendOffset(const Zentaplot& z);
-
-// Pixels between the zero row and the row of v. A zero range has no scale: every value then
+// Pixels between the zero row and the row of v, before any truncation: the line chart and the
+// series totals round the row, not the height. A zero range has no scale: every value then
 // stands on the zero line rather than at an infinite height.
-Double ValueHeight(const Zentaplot& z, Double v);
+Double ExactValueHeight(const Zentaplot& z, Double v);
 
 }  // namespace zp

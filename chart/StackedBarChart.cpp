@@ -8,24 +8,26 @@
 namespace zp {
 
 void Zentaplot::stackedBarChart(zp::Graphics& g) {
+  SeriesReading reading(*this);
   calcChartScale(g);
   drawRules(g);
 
   const Integer n = series.Ubound();
   const Double w = AsDouble(chartWidth) / (2.0 * AsDouble(n) + 1.0);
-  const Double firstMiddle = AsDouble(marginLeft) + w + w / 2 + AsDouble(LeftLegendOffset(*this));
+  const Double firstMiddle = AsDouble(marginLeft) + w + w / 2 + AsDouble(leftLegendOffset());
 
   // The totals are summed while the stacks are drawn, so no series is read a second time.
   std::vector<SeriesTotals> totals;
-  Integer x = CInt(AsDouble(marginLeft) + w + AsDouble(LeftLegendOffset(*this)));
+  Integer x = CInt(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()));
   for (Integer j = 1; j <= n; ++j) {
     Log(" :: >>> Series: " + CStr(j) + " of " + CStr(n));
     Integer posTop = SaturatingAdd(yzero, 1);
     Integer negTop = posTop;
-    const std::vector<Double> values = ReadValues(series(j));
-    Integer k = 1;
-    for (Double v : values) {
-      const Integer h = stackedBarChartBar(g, x, CInt(v), posTop, negTop, CInt(w), getPaletteColor(k++));
+    const std::vector<Double>& values = (*reading)(j).Values();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Double v = values[i];
+      const Color c = getPaletteColor(static_cast<Integer>(i) + 1);
+      const Integer h = stackedBarChartBar(g, x, CInt(v), posTop, negTop, CInt(w), c);
       // The side is chosen by the value as read: -0.5 draws as 0 and moves neither top.
       if (v < 0) {
         negTop = SaturatingAdd(negTop, h);
@@ -61,7 +63,7 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
 
 Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value, Integer posTop, Integer negTop,
                                       Integer width, Color c) {
-  const Integer h = CInt(ValueHeight(*this, AsDouble(value)));
+  const Integer h = valueHeight(AsDouble(value));
   const Integer top = value < 0 ? SaturatingAdd(negTop, 1) : SaturatingSub(SaturatingSub(posTop, h), 1);
   const Integer bottom = SaturatingAdd(top, h);
 
@@ -98,7 +100,7 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
 }
 
 void Zentaplot::stackedBarChartSeriesValue(zp::Graphics& g, const String& values, Integer x) {
-  const SeriesTotals t = Summarize(ReadValues(values));
+  const SeriesTotals t = Summarize(SeriesValues(values).Values());
   drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, x);
 }
 

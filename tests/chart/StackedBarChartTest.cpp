@@ -153,12 +153,15 @@ TEST_F(StackedBarTest, TotalStandsWhereSeriesValueLocationSays) {
 
 TEST_F(StackedBarTest, ShadowStripsFollowTheShadowSize) {
   chart.addSeries("A", "3,-2");
+  chart.autoScale = false;
+  chart.min = -10;
+  chart.max = 10;
   chart.shadowSize = 0;
   Draw(g);
   EXPECT_TRUE(In(g.Of(Op::FillRect), kShadow).empty());
   chart.shadowSize = 3;
   Draw(g);
-  // Range -10 to 10 again: 3 is 30 high from row 95, -2 is 20 high from row 127.
+  // 3 is 30 high from row 95, -2 is 20 high from row 127.
   const std::vector<Box> strips = {{202, 98, 3, 27, kShadow}, {202, 127, 3, 20, kShadow}, {105, 147, 100, 3, kShadow}};
   std::vector<Box> got;
   for (const Call& c : In(g.Of(Op::FillRect), kShadow)) got.emplace_back(c.x, c.y, c.w, c.h, c.color);
