@@ -1,0 +1,44 @@
+#pragma once
+// Printing: a page set-up the user can keep, and the print dialog that opens a printout.
+#include <functional>
+#include <memory>
+
+#include "platform/Graphics.h"
+
+namespace zp {
+
+class Window;
+
+// The page settings of a printout: paper, orientation, margins and printer. A new set-up holds
+// the system's defaults; the print dialog starts from a set-up and keeps the user's choices in it.
+class PrinterSetup {
+ public:
+  PrinterSetup();
+  ~PrinterSetup();
+  PrinterSetup(const PrinterSetup&) = delete;
+  PrinterSetup& operator=(const PrinterSetup&) = delete;
+
+  bool Landscape() const;
+  void SetLandscape(bool landscape);
+  // The paper's size in points (1/72 inch), in the current orientation.
+  Integer PageWidth() const;
+  Integer PageHeight() const;
+
+  struct Impl;
+  Impl& impl() const { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Shows the print dialog, starting from setup (the system's default set-up when setup is Nil).
+// Answers a surface for one printout, or Nil when the user cancels. What is drawn on the surface
+// is printed as one sheet once the last reference to it is released.
+Ref<Graphics> OpenPrinterDialog(const Ref<PrinterSetup>& setup = nullptr, Window* parent = nullptr);
+
+using PrinterDialogHandler = std::function<Ref<Graphics>(const Ref<PrinterSetup>& setup)>;
+// Replaces the dialog (tests answer a recording surface, or Nil for a cancelled dialog); an
+// empty handler restores the real one. Answers the previous handler.
+PrinterDialogHandler SetPrinterDialogHandler(PrinterDialogHandler handler);
+
+}  // namespace zp
