@@ -36,6 +36,12 @@ class PrinterSetup {
 // is printed as one sheet once the last reference to it is released.
 Ref<Graphics> OpenPrinterDialog(const Ref<PrinterSetup>& setup = nullptr, Window* parent = nullptr);
 
+// Tells a printout the size of the drawing about to be made on it: the drawing is then scaled to
+// fill as much of the printable area as it can with its proportions kept, at the printer's own
+// resolution, and the surface's Width and Height answer that size. Other surfaces are left as
+// they are, so the caller need not know what kind of surface it holds.
+void FitPrintout(Graphics& g, Integer width, Integer height);
+
 using PrinterDialogHandler = std::function<Ref<Graphics>(const Ref<PrinterSetup>& setup)>;
 // Replaces the dialog (tests answer a recording surface, or Nil for a cancelled dialog); an
 // empty handler restores the real one. Answers the previous handler.
