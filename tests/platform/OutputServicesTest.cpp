@@ -17,8 +17,10 @@
 #include "platform/RecordingGraphics.h"
 #include "platform/detail/PictureImage.h"
 #include "platform/detail/Printout.h"
+#include "support/Seams.h"
 
 using namespace zp;
+using zp::test::Seam;
 
 namespace {
 
@@ -41,19 +43,6 @@ QString Contents(const QString& path) {
 }
 
 QRgb Rgb(Color c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-// Replaces one of the platform's seams for the life of a test.
-template <class Handler, Handler (*Set)(Handler)>
-class Seam {
- public:
-  explicit Seam(Handler h) : old_(Set(std::move(h))) {}
-  ~Seam() { Set(std::move(old_)); }
-  Seam(const Seam&) = delete;
-  Seam& operator=(const Seam&) = delete;
-
- private:
-  Handler old_;
-};
 
 }  // namespace
 
