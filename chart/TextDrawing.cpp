@@ -9,7 +9,7 @@ void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Gr
   for (std::string_view field : SplitFields(s, lineBreak)) {
     String line(field);
     Integer left = CInt(static_cast<Double>(x) - g.StringWidth(line) / 2);
-    g.DrawString(line, left, y + g.TextHeight() * i, g.Width(), false);
+    g.DrawString(line, left, SaturatingAdd(y, g.TextHeight() * i), g.Width(), false);
     ++i;
   }
 }

@@ -37,6 +37,7 @@ ControlClass Of(const char* name, bool attachable) {
   return {name, [] { return std::make_shared<C>(); }, attachable};
 }
 
+// New classes go at the end: the committed inputs choose a class by its place in this list.
 const std::vector<ControlClass>& Classes() {
   static const std::vector<ControlClass> classes = {
       Of<Control>("Control", false),         Of<RectControl>("RectControl", false),
