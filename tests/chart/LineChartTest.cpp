@@ -1,4 +1,3 @@
-
 #include "chart/Zentaplot.h"
 #include "RendererFixture.h"
 
@@ -9,7 +8,6 @@ namespace {
 
 constexpr Color kShadow = 0x323232;
 constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3;
-
 
 // A plot 300 wide and 200 high over the fixed range 0 to 40: the zero row is 225 and every
 // unit is 5 pixels, so a value v stands on row 225 - 5v.

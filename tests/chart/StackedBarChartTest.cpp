@@ -11,7 +11,6 @@ namespace {
 constexpr Color kShadow = 0x323232;  // shadowColor after the reset
 constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;  // "Berry" 1 to 3
 
-
 // A plot 300 wide and 200 high: one stack is 100 wide and stands at x = 102.
 class StackedBarTest : public test::RendererTest {
  protected:
