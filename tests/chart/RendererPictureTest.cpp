@@ -2,7 +2,7 @@
 // and inputs that leave the formulas without a sound answer.
 #include <QImage>
 
-#include "ChartFixture.h"
+#include "RendererFixture.h"
 #include "platform/Picture.h"
 #include "platform/detail/PictureImage.h"
 
@@ -10,8 +10,6 @@ using namespace zp;
 using namespace zp::test;
 
 namespace {
-
-constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;  // "Berry" 1 to 3
 
 class RendererPictureTest : public ::testing::Test {
  protected:
