@@ -1,17 +1,11 @@
-#include <tuple>
-
 #include "chart/Zentaplot.h"
-#include "support/RendererFixture.h"
+#include "RendererFixture.h"
 
 using namespace zp;
+using namespace zp::test;
 
 namespace {
 
-constexpr Color kShadow = 0x323232;
-constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3;
-
-using Segment = std::tuple<Integer, Integer, Integer, Integer, Color>;
-using Square = std::tuple<Integer, Integer, Color>;
 
 // A plot 300 wide and 200 high over the fixed range 0 to 40: the zero row is 225 and every
 // unit is 5 pixels, so a value v stands on row 225 - 5v.
@@ -19,33 +13,18 @@ class LineChartTest : public test::RendererTest {
  protected:
   void SetUp() override {
     RendererTest::SetUp();
-    renderer = &Zentaplot::lineChart;
-    chart.chartType = ChartType::line;
+    Use(&Zentaplot::lineChart, ChartType::line, 304, 227);
     chart.autoScale = false;
     chart.min = 0;
     chart.max = 40;
   }
 
-  std::vector<Segment> Lines() const {
-    std::vector<Segment> out;
-    for (const Call& c : g.Of(Op::Line)) out.emplace_back(c.x, c.y, c.w, c.h, c.color);
-    return out;
-  }
+  // A line is recorded as x1, y1, x2, y2 in the box fields.
+  std::vector<Box> Lines() const { return BoxesOf(g.Of(Op::Line)); }
+  // The node squares, shadows included, in drawing order.
+  std::vector<Box> Nodes() const { return BoxesOf(g.Of(Op::FillRect)); }
+  static Box Node(Integer x, Integer y, Color c) { return {x, y, 4, 4, c}; }
 
-  // The node squares' top-left corners, shadows included, in drawing order.
-  std::vector<Square> Nodes() const {
-    std::vector<Square> out;
-    for (const Call& c : g.Of(Op::FillRect)) {
-      EXPECT_EQ(c.w, chart.nodeSize);
-      EXPECT_EQ(c.h, chart.nodeSize);
-      out.emplace_back(c.x, c.y, c.color);
-    }
-    return out;
-  }
-
-  std::vector<Call> Texts(Color color) const { return In(g.Of(Op::String), color); }
-
-  RecordingGraphics g = Surface(304, 227);
 };
 
 }  // namespace
@@ -56,23 +35,19 @@ TEST_F(LineChartTest, ASingleSeriesStandsInTheMiddleWithNodesAndNoLines) {
 
   EXPECT_TRUE(Lines().empty());
   // Series 1 of 1 stands at 2 + 300 / 2 = 152; the 4-pixel nodes are centred on it.
-  const std::vector<Square> nodes = {{151, 174, kShadow}, {150, 173, kFirst}, {151, 124, kShadow}, {150, 123, kSecond}};
+  const std::vector<Box> nodes = {Node(151, 174, kShadow), Node(150, 173, kFirst), Node(151, 124, kShadow),
+                                  Node(150, 123, kSecond)};
   EXPECT_EQ(Nodes(), nodes);
 
   // Node values in white one pixel off, then in the label colour on the node's top edge.
-  const std::vector<Call> values = Texts(chart.labelColor);
-  ASSERT_EQ(values.size(), 2u);
-  EXPECT_EQ(std::make_tuple(values[0].text, values[0].x, values[0].y, values[0].wrapWidth),
-            std::make_tuple(String("10"), Integer{150}, Integer{173}, Integer{300}));
-  EXPECT_EQ(std::make_tuple(values[1].text, values[1].x, values[1].y), std::make_tuple(String("20"), Integer{150}, Integer{123}));
-  const std::vector<Call> shadows = Texts(0xFFFFFF);
-  ASSERT_EQ(shadows.size(), 2u);
-  EXPECT_EQ(std::make_pair(shadows[0].x, shadows[0].y), std::make_pair(Integer{151}, Integer{174}));
+  const Color c = chart.labelColor, white = 0xFFFFFF;
+  EXPECT_EQ(Texts(c), std::vector<Text>({{"10", 150, 173, c}, {"20", 150, 123, c}}));
+  EXPECT_EQ(Texts(white), std::vector<Text>({{"10", 151, 174, white}, {"20", 151, 124, white}}));
+  for (const Call& t : Select(g.calls, Op::String, c)) EXPECT_EQ(t.wrapWidth, chart.chartWidth);
 
   // The caption, centred on the node's left edge, once for every node drawn.
-  const std::vector<Call> captions = Texts(chart.titleColor);
-  ASSERT_EQ(captions.size(), 2u);
-  EXPECT_EQ(std::make_tuple(captions[0].text, captions[0].x, captions[0].y), std::make_tuple(String("A"), Integer{147}, Integer{40}));
+  const Text caption{"A", 147, 40, chart.titleColor};
+  EXPECT_EQ(Texts(chart.titleColor), std::vector<Text>({caption, caption}));
   EXPECT_EQ(g.Of(Op::String).size(), 6u);
 }
 
@@ -82,7 +57,7 @@ TEST_F(LineChartTest, JoinsEachValueIndexAcrossTheSeriesUnderTheNodes) {
   chart.addSeries("C", "4,5");
   Draw(g);
   // Series at 77, 152 and 227; each segment's shadow first, one pixel right and down.
-  const std::vector<Segment> lines = {
+  const std::vector<Box> lines = {
       {78, 221, 153, 226, kShadow}, {77, 220, 152, 225, kFirst},  {153, 226, 228, 206, kShadow},
       {152, 225, 227, 205, kFirst}, {78, 216, 153, 211, kShadow}, {77, 215, 152, 210, kSecond},
       {153, 211, 228, 201, kShadow}, {152, 210, 227, 200, kSecond},
@@ -109,20 +84,20 @@ TEST_F(LineChartTest, WithoutZeroValuesAZeroBreaksItsLine) {
 
   // Four series now stand 60 apart from 62. Only the second index joins A, B and C; D's zero
   // ends that line too.
-  const std::vector<Segment> lines = {
+  const std::vector<Box> lines = {
       {63, 216, 123, 211, kShadow}, {62, 215, 122, 210, kSecond},
       {123, 211, 183, 201, kShadow}, {122, 210, 182, 200, kSecond},
   };
   EXPECT_EQ(Lines(), lines);
-  std::vector<Square> colored;
-  for (const Square& s : Nodes()) {
-    if (std::get<2>(s) != kShadow) colored.push_back(s);
+  std::vector<Box> colored;
+  for (const Box& b : Nodes()) {
+    if (b.color != kShadow) colored.push_back(b);
   }
-  const std::vector<Square> nodes = {{60, 218, kFirst}, {60, 213, kSecond}, {120, 208, kSecond},
-                                     {180, 203, kFirst}, {180, 198, kSecond}};
+  const std::vector<Box> nodes = {Node(60, 218, kFirst), Node(60, 213, kSecond), Node(120, 208, kSecond),
+                                  Node(180, 203, kFirst), Node(180, 198, kSecond)};
   EXPECT_EQ(colored, nodes);
   // A series with only zeros draws no node, so neither its caption nor its total appears.
-  for (const Call& c : Texts(chart.titleColor)) EXPECT_NE(c.text, "D");
+  for (const Text& t : Texts(chart.titleColor)) EXPECT_NE(t.text, "D");
   EXPECT_EQ(Texts(chart.titleColor).size(), 10u);  // caption and total for each of 5 nodes
 }
 
@@ -134,11 +109,11 @@ TEST_F(LineChartTest, NodeTextMovesBelowTheNodeNearTheTop) {
   chart.addSeries("A", "40,30,2.5,-3");
   chart.min = -10;  // range -10 to 40: yzero 165, 4 pixels a unit
   Draw(g);
-  std::vector<std::tuple<String, Integer>> texts;
-  for (const Call& c : Texts(chart.labelColor)) texts.emplace_back(c.text, c.y);
+  std::vector<std::pair<String, Integer>> texts;
+  for (const Text& t : Texts(chart.labelColor)) texts.emplace_back(t.text, t.y);
   // 40's node starts on row 3: its text would start above the surface, so it hangs below the
   // node (15 + 3 + 4). 30's node starts on row 43, where its text fits above it.
-  const std::vector<std::tuple<String, Integer>> expected = {{"40", 22}, {"30", 43}, {"2.5", 153}, {"-3", 175}};
+  const std::vector<std::pair<String, Integer>> expected = {{"40", 22}, {"30", 43}, {"2.5", 153}, {"-3", 175}};
   EXPECT_EQ(texts, expected);
 }
 
@@ -159,7 +134,7 @@ TEST_F(LineChartTest, MissingFieldsReadAsZeroAndFieldsBeyondTheFirstSeriesAreNot
     EXPECT_EQ(Lines().size(), 2 * c.lines) << c.showZeroValues;
     if (c.showZeroValues) {
       // B's missing values stand on the zero line.
-      EXPECT_EQ(Nodes()[2 * 4 + 1], Square(150, 223, kSecond));
+      EXPECT_EQ(Nodes()[2 * 4 + 1], Node(150, 223, kSecond));
     }
   }
 }
@@ -175,7 +150,7 @@ TEST_F(LineChartTest, TotalsStandWhereSeriesValueLocationSays) {
     chart.addSeries("A", "10,-5,2.5");
     chart.seriesValueLocation = location;
     Draw(g);
-    const std::vector<Call> totals = Texts(chart.titleColor);
+    const std::vector<Text> totals = Texts(chart.titleColor);
     ASSERT_EQ(totals.size(), 3u) << location;  // once for each node
     EXPECT_EQ(totals[0].text, "7.5");
     EXPECT_EQ(totals[0].x, 150 + 1 - 9);
@@ -212,8 +187,8 @@ TEST_F(LineChartTest, AZeroRangePutsEveryNodeOnTheZeroRow) {
   chart.addSeries("A", "0,0");
   chart.addSeries("B", "0,0");
   Draw(g);
-  for (const Call& c : In(g.Of(Op::FillRect), kFirst)) EXPECT_EQ(c.y, 123);
-  for (const Call& c : In(g.Of(Op::Line), kFirst)) EXPECT_EQ(std::make_pair(c.y, c.h), std::make_pair(Integer{125}, Integer{125}));
-  EXPECT_EQ(In(g.Of(Op::FillRect), kFirst).size(), 2u);
+  for (const Call& c : Select(g.calls, Op::FillRect, kFirst)) EXPECT_EQ(c.y, 123);
+  for (const Call& c : Select(g.calls, Op::Line, kFirst)) EXPECT_EQ(std::make_pair(c.y, c.h), std::make_pair(Integer{125}, Integer{125}));
+  EXPECT_EQ(Select(g.calls, Op::FillRect, kFirst).size(), 2u);
   EXPECT_EQ(g.Of(Op::Line).size(), 4u);
 }

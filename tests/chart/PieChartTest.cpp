@@ -2,17 +2,16 @@
 #include <tuple>
 
 #include "chart/Zentaplot.h"
-#include "support/RendererFixture.h"
+#include "RendererFixture.h"
 
 using namespace zp;
+using namespace zp::test;
 
 namespace {
 
-constexpr Color kShadow = 0x323232, kPlain = 0x808080;
-constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;
+constexpr Color kPlain = 0x808080;  // chartColor after the reset
 
 using Point = std::pair<Integer, Integer>;
-using Oval = std::tuple<Integer, Integer, Integer, Integer, Color>;
 
 // A control of 224 x 247 leaves a plot of 220 x 220: the centre is (112, 135) and the
 // diameter 200.
@@ -22,8 +21,7 @@ class PieChartTest : public test::RendererTest {
 
   void SetUp() override {
     RendererTest::SetUp();
-    renderer = &Zentaplot::pieChart;
-    chart.chartType = ChartType::pie;
+    Use(&Zentaplot::pieChart, ChartType::pie, 224, 247);
     chart.labelShadow = false;
   }
 
@@ -45,18 +43,7 @@ class PieChartTest : public test::RendererTest {
     return out;
   }
 
-  std::vector<Oval> Ovals() const {
-    std::vector<Oval> out;
-    for (const Call& c : g.Of(Op::FillOval)) out.emplace_back(c.x, c.y, c.w, c.h, c.color);
-    return out;
-  }
-
-  // Value labels as drawn: text, left end and baseline.
-  std::vector<std::tuple<String, Integer, Integer>> Labels() const {
-    std::vector<std::tuple<String, Integer, Integer>> out;
-    for (const Call& c : In(g.Of(Op::String), chart.labelColor)) out.emplace_back(c.text, c.x, c.y);
-    return out;
-  }
+  std::vector<Box> Ovals() const { return BoxesOf(g.Of(Op::FillOval)); }
 
   static bool Near(Point p, Point q) { return std::abs(p.first - q.first) <= 1 && std::abs(p.second - q.second) <= 1; }
   static bool Passes(const std::vector<Point>& arc, Point q) {
@@ -81,7 +68,6 @@ class PieChartTest : public test::RendererTest {
     }
   }
 
-  RecordingGraphics g = Surface(224, 247);
 };
 
 }  // namespace
@@ -106,8 +92,7 @@ TEST_F(PieChartTest, OneValueTurnsOnceFromStraightDownAndClosesThere) {
   EXPECT_GT(Turn(s.arc.back()), 6.2);
 
   // The label stands a third of the diameter up from the centre, half a text line lower.
-  const std::vector<std::tuple<String, Integer, Integer>> labels = {{"5", cx - 3, 75}};
-  EXPECT_EQ(Labels(), labels);
+  EXPECT_EQ(Labels(), std::vector<Text>({{"5", cx - 3, 75, chart.labelColor}}));
 }
 
 TEST_F(PieChartTest, OneOneTwoMakeAQuarterAQuarterAndAHalf) {
@@ -131,16 +116,15 @@ TEST_F(PieChartTest, OneOneTwoMakeAQuarterAQuarterAndAHalf) {
   for (Point p : slices[1].arc) EXPECT_TRUE(p.first >= cx && p.second <= cy);
   for (Point p : slices[2].arc) EXPECT_LE(p.first, cx);
 
-  const std::vector<std::tuple<String, Integer, Integer>> labels = {{"1", 156, 189}, {"1", 156, 95}, {"2", 42, 142}};
-  EXPECT_EQ(Labels(), labels);
+  const Color c = chart.labelColor;
+  EXPECT_EQ(Labels(), std::vector<Text>({{"1", 156, 189, c}, {"1", 156, 95, c}, {"2", 42, 142, c}}));
 }
 
 TEST_F(PieChartTest, FractionsFillTheDiscLikeTheirWholeMultiples) {
   chart.addSeries("A", "2,1,1");
   Draw(g);
   const std::vector<Call> whole = g.Of(Op::FillPolygon);
-  std::vector<std::pair<Integer, Integer>> wholeLabels;
-  for (const Call& c : In(g.Of(Op::String), chart.labelColor)) wholeLabels.emplace_back(c.x, c.y);
+  const std::vector<Text> wholeLabels = Labels();
   chart.clearValues();
   chart.addSeries("A", "0.5,0.25,0.25");
   Draw(g);
@@ -150,9 +134,10 @@ TEST_F(PieChartTest, FractionsFillTheDiscLikeTheirWholeMultiples) {
   // The labels show the values themselves, at the same points but narrower texts apart.
   const auto labels = Labels();
   ASSERT_EQ(labels.size(), 3u);
-  EXPECT_EQ(std::get<0>(labels[0]), "0.5");
-  EXPECT_EQ(std::get<1>(labels[0]) + 9, wholeLabels[0].first + 3);
-  EXPECT_EQ(std::get<2>(labels[0]), wholeLabels[0].second);
+  ASSERT_EQ(wholeLabels.size(), 3u);
+  EXPECT_EQ(labels[0].text, "0.5");
+  EXPECT_EQ(labels[0].x + 9, wholeLabels[0].x + 3);
+  EXPECT_EQ(labels[0].y, wholeLabels[0].y);
 }
 
 TEST_F(PieChartTest, AZeroValueIsASliverThatStillGetsItsLabel) {
@@ -165,7 +150,7 @@ TEST_F(PieChartTest, AZeroValueIsASliverThatStillGetsItsLabel) {
   EXPECT_EQ(polygons[1].points, sliver);
   const auto labels = Labels();
   ASSERT_EQ(labels.size(), 3u);
-  EXPECT_EQ(std::get<0>(labels[1]), "0");
+  EXPECT_EQ(labels[1].text, "0");
 }
 
 TEST_F(PieChartTest, ANegativeValueHasNoArcAndTheNextSliceStartsThatMuchEarlier) {
@@ -186,23 +171,18 @@ TEST_F(PieChartTest, PlainDiscShowsOneSeparatorAtTheEndOfEachSlice) {
   chart.addSeries("A", "1,1,2");
   chart.useColoredValues = false;
   Draw(g);
-  const std::vector<Oval> ovals = {{13, 36, 200, 200, kShadow}, {12, 35, 200, 200, kPlain}};
+  const std::vector<Box> ovals = {{13, 36, 200, 200, kShadow}, {12, 35, 200, 200, kPlain}};
   EXPECT_EQ(Ovals(), ovals);
   EXPECT_TRUE(g.Of(Op::FillPolygon).empty());
-  std::vector<std::tuple<Integer, Integer, Integer, Integer>> separators;
-  for (const Call& c : g.Of(Op::Line)) {
-    EXPECT_EQ(c.color, chart.titleColor);
-    EXPECT_EQ(c.penWidth, chart.chartLineWidth);
-    separators.emplace_back(c.x, c.y, c.w, c.h);
-  }
+  for (const Call& c : g.Of(Op::Line)) EXPECT_EQ(c.penWidth, chart.chartLineWidth);
   // Right, up, and the last a hair short of straight down.
-  const std::vector<std::tuple<Integer, Integer, Integer, Integer>> expected = {
-      {cx, cy, cx + r - 1, cy}, {cx, cy, cx, cy - r}, {cx, cy, cx - 1, cy + r - 1}};
-  EXPECT_EQ(separators, expected);
+  const Color t = chart.titleColor;
+  const std::vector<Box> separators = {{cx, cy, cx + r - 1, cy, t}, {cx, cy, cx, cy - r, t}, {cx, cy, cx - 1, cy + r - 1, t}};
+  EXPECT_EQ(BoxesOf(g.Of(Op::Line)), separators);
   EXPECT_EQ(Labels().size(), 3u);
   chart.shadowSize = 0;
   Draw(g);
-  EXPECT_EQ(Ovals(), std::vector<Oval>({{12, 35, 200, 200, kPlain}}));
+  EXPECT_EQ(Ovals(), std::vector<Box>({{12, 35, 200, 200, kPlain}}));
 }
 
 TEST_F(PieChartTest, TheLegendTakesItsRoomOnItsOwnSide) {
@@ -224,7 +204,7 @@ TEST_F(PieChartTest, TheLegendTakesItsRoomOnItsOwnSide) {
     chart.legendHeight = 30;
     Draw(g);
     EXPECT_EQ(std::make_pair(chart.chartWidth, chart.chartHeight), std::make_pair(c.width, c.height)) << c.location;
-    EXPECT_EQ(Ovals(), std::vector<Oval>({{c.ovalX, c.ovalY, c.d, c.d, kShadow}})) << c.show << " " << c.location;
+    EXPECT_EQ(Ovals(), std::vector<Box>({{c.ovalX, c.ovalY, c.d, c.d, kShadow}})) << c.show << " " << c.location;
   }
 }
 
@@ -237,8 +217,7 @@ TEST_F(PieChartTest, LayoutFollowsTheControlWhateverTheSurface) {
   Draw(large);
   ASSERT_EQ(large.calls.size(), own.size());
   for (std::size_t i = 0; i < own.size(); ++i) {
-    EXPECT_EQ(std::make_tuple(large.calls[i].x, large.calls[i].y, large.calls[i].w, large.calls[i].h),
-              std::make_tuple(own[i].x, own[i].y, own[i].w, own[i].h));
+    EXPECT_EQ(test::BoxOf(large.calls[i]), test::BoxOf(own[i]));
     EXPECT_EQ(large.calls[i].points, own[i].points);
   }
 }

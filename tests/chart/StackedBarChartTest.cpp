@@ -1,42 +1,25 @@
 #include <limits>
-#include <tuple>
 
 #include "chart/Zentaplot.h"
-#include "support/RendererFixture.h"
+#include "RendererFixture.h"
 
 using namespace zp;
+using namespace zp::test;
 
 namespace {
 
-constexpr Color kShadow = 0x323232;  // shadowColor after the reset
-constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;  // "Berry" 1 to 3
-
-using Box = std::tuple<Integer, Integer, Integer, Integer, Color>;
 
 // A plot 300 wide and 200 high: one stack is 100 wide and stands at x = 102.
 class StackedBarTest : public test::RendererTest {
  protected:
   void SetUp() override {
     RendererTest::SetUp();
-    renderer = &Zentaplot::stackedBarChart;
-    chart.chartType = ChartType::stackedBar;
+    Use(&Zentaplot::stackedBarChart, ChartType::stackedBar, 304, 227);
     chart.labelShadow = false;
   }
 
-  std::vector<Box> Fills() const {
-    std::vector<Box> out;
-    for (const Call& c : g.Of(Op::FillRect)) out.emplace_back(c.x, c.y, c.w, c.h, c.color);
-    return out;
-  }
+  std::vector<Box> Fills() const { return BoxesOf(g.Of(Op::FillRect)); }
 
-  // Texts drawn in the label colour, with their left end and baseline.
-  std::vector<std::tuple<String, Integer, Integer>> Labels() const {
-    std::vector<std::tuple<String, Integer, Integer>> out;
-    for (const Call& c : In(g.Of(Op::String), chart.labelColor)) out.emplace_back(c.text, c.x, c.y);
-    return out;
-  }
-
-  RecordingGraphics g = Surface(304, 227);
 };
 
 }  // namespace
@@ -64,7 +47,8 @@ TEST_F(StackedBarTest, PilesPositivesUpAndNegativesDownFromTheZeroLine) {
   EXPECT_EQ(LogWith({">>>", "Stacked Bar"}), lines);
 
   // The labels are drawn last, centred on the stack's middle (x = 152).
-  const std::vector<std::tuple<String, Integer, Integer>> labels = {{"3", 149, 110}, {"-2", 146, 145}, {"5", 149, 60}};
+  const Color c = chart.labelColor;
+  const std::vector<Text> labels = {{"3", 149, 110, c}, {"-2", 146, 145, c}, {"5", 149, 60, c}};
   EXPECT_EQ(Labels(), labels);
   EXPECT_EQ(g.calls.back().op, Op::String);
 }
@@ -107,8 +91,8 @@ TEST_F(StackedBarTest, ZeroSegmentSitsOneRowAboveThePositiveTopAndIsLabelledOnRe
     EXPECT_EQ(lines[1], c.zeroLine);
     EXPECT_EQ(Labels().size(), c.labels);
     // The segment after the zero still touches the first one.
-    EXPECT_EQ(Fills().back(), Box(102, 105, 100, 40, kThird));
-    EXPECT_EQ(Fills()[2], Box(102, 145, 100, 0, kSecond));  // no strip for a height of 0
+    EXPECT_EQ(Fills().back(), (Box{102, 105, 100, 40, kThird}));
+    EXPECT_EQ(Fills()[2], (Box{102, 145, 100, 0, kSecond}));  // no strip for a height of 0
   }
 }
 
@@ -119,18 +103,15 @@ TEST_F(StackedBarTest, DrawsTheWholePartButTotalsTheExactValues) {
   Draw(g);
 
   EXPECT_EQ(LogWith({"Stacked Bar value"})[0], "ZT :: Stacked Bar value: 2 (125 to 225) : LTop: 140 w LHt: 15");
-  EXPECT_EQ(Fills()[1], Box(102, 125, 100, 100, kFirst));
+  EXPECT_EQ(Fills()[1], (Box{102, 125, 100, 100, kFirst}));
   const auto labels = Labels();
   ASSERT_EQ(labels.size(), 2u);
-  EXPECT_EQ(std::get<0>(labels[0]), "2");
+  EXPECT_EQ(labels[0].text, "2");
 
   // The total stands in the title colour, centred one pixel right of the stack's middle.
-  std::vector<Call> totals;
-  for (const Call& c : In(g.Of(Op::String), chart.titleColor)) totals.push_back(c);
+  const std::vector<Text> totals = Texts(chart.titleColor);
   ASSERT_EQ(totals.size(), 2u);  // the caption, then the total
-  EXPECT_EQ(totals[1].text, "3.7");
-  EXPECT_EQ(totals[1].x, 153 - 9);
-  EXPECT_EQ(totals[1].y, 17);
+  EXPECT_EQ(totals[1], (Text{"3.7", 153 - 9, 17, chart.titleColor}));
 }
 
 TEST_F(StackedBarTest, TotalStandsWhereSeriesValueLocationSays) {
@@ -143,11 +124,7 @@ TEST_F(StackedBarTest, TotalStandsWhereSeriesValueLocationSays) {
     chart.labelSeries = false;
     chart.seriesValueLocation = location;
     Draw(g);
-    const std::vector<Call> totals = In(g.Of(Op::String), chart.titleColor);
-    ASSERT_EQ(totals.size(), 1u) << location;
-    EXPECT_EQ(totals[0].text, "2");
-    EXPECT_EQ(totals[0].x, 150) << location;
-    EXPECT_EQ(totals[0].y, baseline) << location;
+    EXPECT_EQ(Texts(chart.titleColor), std::vector<Text>({{"2", 150, baseline, chart.titleColor}})) << location;
   }
 }
 
@@ -158,27 +135,23 @@ TEST_F(StackedBarTest, ShadowStripsFollowTheShadowSize) {
   chart.max = 10;
   chart.shadowSize = 0;
   Draw(g);
-  EXPECT_TRUE(In(g.Of(Op::FillRect), kShadow).empty());
+  EXPECT_TRUE(Select(g.calls, Op::FillRect, kShadow).empty());
   chart.shadowSize = 3;
   Draw(g);
   // 3 is 30 high from row 95, -2 is 20 high from row 127.
   const std::vector<Box> strips = {{202, 98, 3, 27, kShadow}, {202, 127, 3, 20, kShadow}, {105, 147, 100, 3, kShadow}};
-  std::vector<Box> got;
-  for (const Call& c : In(g.Of(Op::FillRect), kShadow)) got.emplace_back(c.x, c.y, c.w, c.h, c.color);
-  EXPECT_EQ(got, strips);
+  EXPECT_EQ(BoxesOf(Select(g.calls, Op::FillRect, kShadow)), strips);
 }
 
 TEST_F(StackedBarTest, CaptionsRunOverTheirOwnCountOneStackStepApart) {
-  g = Surface(304, 227);
   chart.addSeries("A", "1");
   chart.addSeries("B", "2");
   chart.captions.Append("C");  // a caption without a series
   Draw(g);
   // Two stacks: each 60 wide, 120 apart, the first centred at 92.
-  std::vector<std::tuple<String, Integer, Integer>> captions;
-  for (const Call& c : In(g.Of(Op::String), chart.titleColor)) captions.emplace_back(c.text, c.x, c.y);
-  const std::vector<std::tuple<String, Integer, Integer>> expected = {{"A", 89, 40}, {"B", 209, 40}, {"C", 329, 40}};
-  EXPECT_EQ(captions, expected);
+  const Color c = chart.titleColor;
+  const std::vector<Text> expected = {{"A", 89, 40, c}, {"B", 209, 40, c}, {"C", 329, 40, c}};
+  EXPECT_EQ(Texts(c), expected);
 }
 
 TEST_F(StackedBarTest, ALegendShownAtTheLeftMovesTheStacks) {
@@ -234,7 +207,7 @@ TEST_F(StackedBarTest, ExtremeValuesOnATinyFixedRangeSaturateInsteadOfOverflowin
   chart.max = 1e-300;
   chart.addSeries("A", "1e300,5,-1e300,-5");
   Draw(g);
-  const std::vector<Call> fills = In(g.Of(Op::FillRect), kFirst);
+  const std::vector<Call> fills = Select(g.calls, Op::FillRect, kFirst);
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].h, std::numeric_limits<Integer>::max());
   EXPECT_EQ(LogWith({"Stacked Bar value"}).size(), 4u);

@@ -1,35 +1,33 @@
 #pragma once
-// A chart opened as the main window opens it, drawn onto a recording surface with fixed text
-// metrics (6 pixels a character, 15 a line), with the legend and the rules out of the way so
+// One renderer drawing straight onto a recording surface of a chosen size, the control taking
+// the same size unless a test says otherwise; the legend and the rules stay out of the way so
 // the plot spans the surface between the margins.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
-#include <string>
-#include <vector>
 
-#include "chart/Zentaplot.h"
-#include "platform/RecordingGraphics.h"
-#include "support/Capture.h"
+#include "ChartFixture.h"
 
 namespace zp::test {
 
-class RendererTest : public ::testing::Test {
- protected:
-  using Op = RecordingGraphics::Op;
-  using Call = RecordingGraphics::Call;
+// The colours of a chart after its reset, with the "Berry" palette current.
+constexpr Color kShadow = 0x323232;
+constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;
 
+class RendererTest : public ChartTest {
+ protected:
   void SetUp() override {
-    chart.Name = "ZT";
-    chart.Event_Open();
-    chart.LoadPalette();
+    chart.LoadPalette();  // what the pipeline does before any renderer runs
     chart.legendShow = false;
     chart.rules = RuleStyle::none;
   }
 
-  // The control and the surface share a size unless a test says otherwise.
+  // The renderer under test, the chart kind it draws and the size of control and surface.
+  void Use(void (Zentaplot::*r)(zp::Graphics&), Integer chartType, Integer width, Integer height) {
+    renderer = r;
+    chart.chartType = chartType;
+    g = Surface(width, height);
+  }
+
   RecordingGraphics Surface(Integer width, Integer height) {
     chart.SetWidth(width);
     chart.SetHeight(height);
@@ -44,12 +42,6 @@ class RendererTest : public ::testing::Test {
     (chart.*renderer)(surface);
   }
 
-  static std::vector<Call> In(const std::vector<Call>& calls, Color color) {
-    std::vector<Call> out;
-    std::copy_if(calls.begin(), calls.end(), std::back_inserter(out), [&](const Call& c) { return c.color == color; });
-    return out;
-  }
-
   // The log lines that contain any of the given texts, in order.
   std::vector<String> LogWith(std::initializer_list<String> parts) const {
     std::vector<String> out;
@@ -61,10 +53,12 @@ class RendererTest : public ::testing::Test {
     return out;
   }
 
+  // Texts drawn in one colour, with their left end and baseline.
+  std::vector<Text> Texts(Color color) const { return TextsOf(Select(g.calls, Op::String, color)); }
+  std::vector<Text> Labels() const { return Texts(chart.labelColor); }
+
   void (Zentaplot::*renderer)(zp::Graphics&) = nullptr;
-  LogCapture log;
-  MsgBoxCapture boxes;
-  Zentaplot chart;
+  RecordingGraphics g{0, 0};  // each fixture gives it its size
 };
 
 }  // namespace zp::test
