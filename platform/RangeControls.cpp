@@ -14,8 +14,9 @@ namespace {
 template <class Widget, class Control>
 Widget* Connected(Control* control, void (Control::*fromUser)(Integer)) {
   auto* widget = new Widget(Qt::Horizontal);
-  QObject::connect(widget, &QAbstractSlider::valueChanged,
-                   [control, fromUser](int v) { (control->*fromUser)(static_cast<Integer>(v)); });
+  QObject::connect(widget, &QAbstractSlider::valueChanged, [control, fromUser](int v) {
+    detail::Dispatch([=] { (control->*fromUser)(static_cast<Integer>(v)); });
+  });
   return widget;
 }
 
@@ -53,7 +54,7 @@ void RangeControl::Changed(Integer oldValue) {
 void RangeControl::ValueFromUser(Integer v) {
   if (v == value_) return;
   value_ = v;
-  detail::Dispatch([this] { RaiseValueChanged(); });
+  RaiseValueChanged();
 }
 
 void RangeControl::UpdatePeer(detail::Peer& peer) {
@@ -98,8 +99,9 @@ void Slider::UpdatePeer(detail::Peer& peer) {
 
 const ClassInfo& Slider::StaticClassInfo() {
   using C = Slider;
-  static const ClassInfo info("Slider", &RangeControl::StaticClassInfo(),
-                              {AccessorProperty("TickStyle", PropertyType::Enumeration, &C::TickStyle, &C::SetTickStyle)});
+  static const ClassInfo info(
+      "Slider", &RangeControl::StaticClassInfo(),
+      {AccessorProperty("TickStyle", PropertyType::Enumeration, &C::TickStyle, &C::SetTickStyle)});
   return info;
 }
 

@@ -18,7 +18,8 @@ std::unique_ptr<detail::Peer> UpDownArrows::MakePeer() {
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QObject::connect(button, &QToolButton::clicked, [this, raise] { detail::Dispatch([this, raise] { (this->*raise)(); }); });
+    QObject::connect(button, &QToolButton::clicked,
+                     [this, raise] { detail::Dispatch([this, raise] { (this->*raise)(); }); });
     layout->addWidget(button);
   };
   arrow(Qt::UpArrow, "up", &UpDownArrows::Event_Up);

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "platform/Menu.h"
 #include "platform/Runtime.h"
-#include "platform/detail/Peer.h"
 #include "platform/detail/MenuNative.h"
+#include "platform/detail/Peer.h"
 #include "platform/detail/WindowNative.h"
 
 namespace zp {
