@@ -153,12 +153,12 @@ TEST(DesignDecoder, ReadsPastZeroBytesToTheEnd) {
   constexpr auto stream = d::Stream(d::Int("Width", 768), d::Int("Height", 628), d::Text("Name", ""),
                                     d::Int("Index", -2147483648LL), d::Text("HelpTag", ""), d::Bool("Visible", false));
   Canvas c;
-  c.HelpTag = "old";
+  c.SetHelpTag("old");
   _SetProperties(c, stream);
   EXPECT_EQ(c.Width(), 768);
   EXPECT_EQ(c.Height(), 628);
   EXPECT_EQ(c.Index, -2147483648LL);
-  EXPECT_EQ(c.HelpTag, "");
+  EXPECT_EQ(c.HelpTag(), "");
   EXPECT_FALSE(c.Visible());
 }
 
