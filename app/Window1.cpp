@@ -1,6 +1,7 @@
 #include "app/Window1.h"
 
 #include "app/ControlTable.h"
+#include "app/MainMenuBar.h"
 #include "app/designs/Window1Design.h"
 
 namespace zp {
@@ -8,7 +9,7 @@ namespace zp {
 namespace {
 
 namespace d = window1_design;
-using W = Window1;
+using W = class Window1;
 using app::Bind;
 using app::Row;
 
@@ -97,19 +98,19 @@ constexpr std::array<app::ControlRow, 20> kControls1 = {
 Window1::Window1() = default;
 Window1::~Window1() = default;
 
-Ref<Window1> Window1::Window1_() {
-  Ref<Window> open = RuntimeGetImplicitWindow(StaticClassInfo().Name());
+Ref<class Window1> Window1() {
+  Ref<Window> open = RuntimeGetImplicitWindow(W::StaticClassInfo().Name());
   if (!open) {
-    Ref<Window1> made = RuntimeNewObject<Window1>();
+    Ref<W> made = RuntimeNewObject<W>();
     made->Constructor();
     open = made;
   }
-  return RuntimeCheckCast<Window1>(open);
+  return RuntimeCheckCast<W>(open);
 }
 
 void Window1::Layout() {
   // The menu bar comes first, so the design's MenuBarVisible applies to it.
-  SetMenuBar(MainMenuBar::MainMenuBar_());
+  SetMenuBar(MainMenuBar());
   _SetProperties(*this, d::Window1);
 }
 
@@ -198,8 +199,8 @@ ZP_MENU_ITEM_ACCESSOR(QuitMenuItem, FileQuit)
 const ClassInfo& Window1::StaticClassInfo() {
   static const ClassInfo info("Window1.Window1", &Window::StaticClassInfo(),
                               {
-                                  FieldProperty("nValueMax", PropertyType::Integer, &Window1::nValueMax),
-                                  FieldProperty("nValueMin", PropertyType::Integer, &Window1::nValueMin),
+                                  FieldProperty("nValueMax", PropertyType::Integer, &W::nValueMax),
+                                  FieldProperty("nValueMin", PropertyType::Integer, &W::nValueMin),
                               });
   return info;
 }

@@ -15,10 +15,6 @@ class Window1 : public Window {
   Window1();
   ~Window1() override;
 
-  // The one main window: the open one, or a new one, built and opened, when none is open.
-  // (Named after the class, with the underscore C++ needs to tell it from the constructor.)
-  static Ref<Window1> Window1_();
-
   // Bounds of the values of the main random-data routine.
   Integer nValueMax = 100;
   Integer nValueMin = -100;
@@ -142,5 +138,10 @@ class Window1 : public Window {
   void Event_Layout() override { Layout(); }
   void Event_CreateControls() override { CreateControls(); }
 };
+
+// The one main window: the open one, or a new one, built and opened, when none is open. It keeps
+// no variable of its own; the runtime's list of open windows holds the window. Callers name the
+// class as `class Window1` where this accessor would hide it.
+Ref<class Window1> Window1();
 
 }  // namespace zp

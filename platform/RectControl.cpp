@@ -10,8 +10,13 @@ namespace zp {
 RectControl::RectControl() = default;
 RectControl::~RectControl() = default;
 
-void RectControl::SetLeft(Integer v) { left_ = v, Reanchor(), GeometryChanged(); }
-void RectControl::SetTop(Integer v) { top_ = v, Reanchor(), GeometryChanged(); }
+void RectControl::SetLeft(Integer v) { left_ = v, Placed(), Reanchor(), GeometryChanged(); }
+void RectControl::SetTop(Integer v) { top_ = v, Placed(), Reanchor(), GeometryChanged(); }
+
+// A window on the screen stays where the system puts it until code gives it a place.
+void RectControl::Placed() {
+  if (auto* w = dynamic_cast<Window*>(this)) w->placed_ = true;
+}
 void RectControl::SetWidth(Integer v) { width_ = v, Reanchor(), GeometryChanged(); }
 void RectControl::SetHeight(Integer v) { height_ = v, Reanchor(), GeometryChanged(); }
 void RectControl::SetVisible(bool v) { visible_ = v, StateChanged(); }
@@ -44,12 +49,18 @@ void RectControl::SetHelpTag(String v) { helpTag_ = std::move(v), StateChanged()
 
 void RectControl::StateChanged() { Sync(); }
 
+namespace {
+RectControl* Named(const Window* host, const String& name) {
+  if (host == nullptr || name.empty()) return nullptr;
+  return dynamic_cast<RectControl*>(host->_ControlByName(name).get());
+}
+}  // namespace
+
 RectControl* RectControl::ParentControl() const {
-  if (host_ == nullptr || initialParent_.empty()) return nullptr;
-  auto* parent = dynamic_cast<RectControl*>(host_->_ControlByName(initialParent_).get());
-  // A chain of parents that comes back here would never end; such a control sits on its host.
+  RectControl* parent = Named(host_, initialParent_);
+  // A chain of parents that loops would never end; a control in one sits on its host.
   std::size_t steps = 0;
-  for (RectControl* p = parent; p != nullptr; p = p->ParentControl()) {
+  for (RectControl* p = parent; p != nullptr; p = Named(p->host_, p->initialParent_)) {
     if (p == this || ++steps > host_->Controls().size()) return nullptr;
   }
   return parent;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <algorithm>
@@ -29,6 +30,8 @@ namespace detail {
 
 struct WindowAccess {
   static void FrameResized(Window& w) { w.FrameResized(); }
+  // The user moved the window: its place reads back where it now is.
+  static void FrameMoved(Window& w, QPoint at) { w.FrameMoved(at.x(), at.y()); }
   static QWidget* Content(const Window& w) { return w.native_ ? w.native_->content.data() : nullptr; }
   static bool TopLevel(const Window& w) { return w.TopLevel(); }
   static void RebuildMenuBar(Window& w) { w.RebuildMenuBar(); }
@@ -48,6 +51,10 @@ class FrameWidget : public QWidget {
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
     detail::Dispatch([this] { detail::WindowAccess::FrameResized(window_); });
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    detail::WindowAccess::FrameMoved(window_, e->pos());
   }
   void closeEvent(QCloseEvent* e) override {
     // The user closed the window: it closes as if code had called Close. The widget itself goes
@@ -205,6 +212,11 @@ void Window::FrameResized() {
     return;
   }
   ContentResized(content.width(), std::max(0, content.height()));
+}
+
+void Window::FrameMoved(Integer left, Integer top) {
+  left_ = left;
+  top_ = top;
 }
 
 void Window::ContentResized(Integer width, Integer height) {

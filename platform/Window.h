@@ -96,6 +96,7 @@ class Window : public RectControl {
   friend struct detail::WindowAccess;
   void BuildFrame();
   void FrameResized();
+  void FrameMoved(Integer left, Integer top);
   void RebuildMenuBar();
   void Forget();
   void RealizeControls();
