@@ -23,6 +23,7 @@ struct RuntimeState {
   bool pluginsReady = false;
   Ref<Application> app;
   int exitCode = 0;
+  bool loopRan = false;
 };
 
 RuntimeState& State() {
@@ -133,7 +134,10 @@ void RunFrameworkInitialization(const std::function<void()>& lateStartup) {
   if (lateStartup) lateStartup();
 }
 
-void RuntimeRun() { State().exitCode = QCoreApplication::exec(); }
+void RuntimeRun() {
+  State().loopRan = true;
+  State().exitCode = QCoreApplication::exec();
+}
 
 void RuntimePerformFinalizers() {
   for (const Ref<Window>& w : RuntimeOpenWindows()) w->Close();
@@ -141,6 +145,7 @@ void RuntimePerformFinalizers() {
   State().app.reset();
 }
 
-int RuntimeExit() { return State().exitCode; }
+// A start-up that broke off before the event loop is a failure, whatever was reported on the way.
+int RuntimeExit() { return State().loopRan ? State().exitCode : 1; }
 
 }  // namespace zp

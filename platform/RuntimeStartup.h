@@ -51,7 +51,7 @@ void RuntimeRun();
 // Clean-up after the event loop: closes what is still open and lets the application object go.
 void RuntimePerformFinalizers();
 
-// The process exit status: the event loop's exit code (0 when it never ran).
+// The process exit status: the event loop's exit code, or 1 when start-up never reached it.
 int RuntimeExit();
 
 }  // namespace zp
