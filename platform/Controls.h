@@ -249,7 +249,6 @@ class UpDownArrows : public RectControl {
 
  protected:
   std::unique_ptr<detail::Peer> MakePeer() override;
-  void UpdatePeer(detail::Peer& peer) override;
   bool AcceptsFocus() const override { return AcceptFocus; }
 };
 

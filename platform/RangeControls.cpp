@@ -12,12 +12,12 @@ namespace {
 // Reports the user's moves of a slider or scroll bar. Values that code gives the widget arrive
 // with the widget's signals blocked, so everything heard here is the user's.
 template <class Widget, class Control>
-Widget* Connected(Control* control, void (Control::*fromUser)(Integer)) {
+std::unique_ptr<detail::Peer> Connected(Control* control, void (Control::*fromUser)(Integer)) {
   auto* widget = new Widget(Qt::Horizontal);
-  QObject::connect(widget, &QAbstractSlider::valueChanged, [control, fromUser](int v) {
-    detail::Dispatch([=] { (control->*fromUser)(static_cast<Integer>(v)); });
-  });
-  return widget;
+  auto peer = std::make_unique<detail::Peer>(widget);
+  peer->On(widget, &QAbstractSlider::valueChanged,
+           [control, fromUser](int v) { (control->*fromUser)(static_cast<Integer>(v)); });
+  return peer;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ const ClassInfo& RangeControl::StaticClassInfo() {
 // ---- Slider ----
 
 std::unique_ptr<detail::Peer> Slider::MakePeer() {
-  return std::make_unique<detail::Peer>(Connected<QSlider, RangeControl>(this, &Slider::ValueFromUser));
+  return Connected<QSlider, RangeControl>(this, &Slider::ValueFromUser);
 }
 
 void Slider::UpdatePeer(detail::Peer& peer) {
@@ -108,7 +108,7 @@ const ClassInfo& Slider::StaticClassInfo() {
 // ---- ScrollBar ----
 
 std::unique_ptr<detail::Peer> ScrollBar::MakePeer() {
-  return std::make_unique<detail::Peer>(Connected<QScrollBar, RangeControl>(this, &ScrollBar::ValueFromUser));
+  return Connected<QScrollBar, RangeControl>(this, &ScrollBar::ValueFromUser);
 }
 
 const ClassInfo& ScrollBar::StaticClassInfo() {
