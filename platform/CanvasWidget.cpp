@@ -40,7 +40,13 @@ class CanvasWidget : public QWidget {
 }  // namespace
 
 std::unique_ptr<detail::Peer> Canvas::MakePeer() {
-  return detail::Peer::With([this](QObject* guard) { return new CanvasWidget(*this, guard); });
+  auto peer = detail::Peer::With([this](QObject* guard) { return new CanvasWidget(*this, guard); });
+  // Whatever is drawn on the canvas's own surface shows at the widget's next paint.
+  QPointer<QWidget> widget = peer->Widget();
+  detail::SetCanvasChangedHandler(*this, [widget] {
+    if (!widget.isNull()) widget->update();
+  });
+  return peer;
 }
 
 void Canvas::OpenControl() {

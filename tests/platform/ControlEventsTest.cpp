@@ -313,3 +313,29 @@ TEST_F(ControlEvents, TheCanvasReportsMousePressesAndPaintsWithoutAnImage) {
   EXPECT_EQ(pad->presses[0], std::make_pair(Integer{7}, Integer{9}));
   EXPECT_FALSE(widget->grab().isNull());
 }
+
+TEST_F(ControlEvents, WhatIsDrawnOnTheCanvasShowsOnItsWidget) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  Ref<Canvas> canvas;
+  Open([&](TestWindow& w) {
+    canvas = w.Add<Canvas>("ZT", d::Stream(d::Int("Left", 10), d::Int("Top", 10), d::Int("Width", 60),
+                                           d::Int("Height", 40)));
+  });
+  QWidget* widget = WidgetOf(*canvas);
+  widget->installEventFilter(&counter);
+  QApplication::processEvents();
+  counter.paints = 0;
+  Ref<zp::Graphics> g = canvas->Graphics();
+  g->ForeColor = 0xFF0000;
+  g->FillRect(0, 0, 60, 40);
+  QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+  const QImage shown = widget->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(30, 20), QColor(255, 0, 0));
+}
