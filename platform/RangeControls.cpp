@@ -24,31 +24,18 @@ std::unique_ptr<detail::Peer> Connected(Control* control, void (Control::*fromUs
 
 // ---- RangeControl ----
 
-void RangeControl::SetMinimum(Integer v) {
-  const Integer old = value_;
-  minimum_ = v;
-  maximum_ = std::max(maximum_, v);
-  value_ = std::clamp(value_, minimum_, maximum_);
-  Changed(old);
-}
+// A new end of the range moves the other end along when they would cross.
+void RangeControl::SetMinimum(Integer v) { Set(v, std::max(maximum_, v), value_); }
+void RangeControl::SetMaximum(Integer v) { Set(std::min(minimum_, v), v, value_); }
+void RangeControl::SetValue(Integer v) { Set(minimum_, maximum_, v); }
 
-void RangeControl::SetMaximum(Integer v) {
+void RangeControl::Set(Integer minimum, Integer maximum, Integer value) {
   const Integer old = value_;
-  maximum_ = v;
-  minimum_ = std::min(minimum_, v);
-  value_ = std::clamp(value_, minimum_, maximum_);
-  Changed(old);
-}
-
-void RangeControl::SetValue(Integer v) {
-  const Integer old = value_;
-  value_ = std::clamp(v, minimum_, maximum_);
-  Changed(old);
-}
-
-void RangeControl::Changed(Integer oldValue) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  value_ = std::clamp(value, minimum_, maximum_);
   Sync();
-  if (value_ != oldValue) RaiseValueChanged();
+  if (value_ != old) RaiseValueChanged();
 }
 
 void RangeControl::ValueFromUser(Integer v) {
