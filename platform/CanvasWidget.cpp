@@ -1,6 +1,7 @@
 // The canvas on the screen: its widget shows what was drawn on the canvas's own surface.
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/Control.h"
 #include "platform/Runtime.h"
@@ -13,10 +14,11 @@ namespace {
 
 class CanvasWidget : public QWidget {
  public:
-  explicit CanvasWidget(Canvas& canvas) : canvas_(canvas) {}
+  CanvasWidget(Canvas& canvas, QObject* guard) : canvas_(canvas), guard_(guard) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (guard_.isNull()) return;
     detail::Dispatch([this] {
       if (const QImage* image = detail::CanvasBackingImage(canvas_)) {
         QPainter painter(this);
@@ -25,17 +27,21 @@ class CanvasWidget : public QWidget {
     });
   }
   void mousePressEvent(QMouseEvent* e) override {
+    if (guard_.isNull()) return;
     const QPoint at = e->position().toPoint();
     detail::Dispatch([this, at] { canvas_.Event_MouseDown(at.x(), at.y()); });
   }
 
  private:
   Canvas& canvas_;
+  QPointer<QObject> guard_;  // gone once the canvas has let the widget go
 };
 
 }  // namespace
 
-std::unique_ptr<detail::Peer> Canvas::MakePeer() { return std::make_unique<detail::Peer>(new CanvasWidget(*this)); }
+std::unique_ptr<detail::Peer> Canvas::MakePeer() {
+  return detail::Peer::With([this](QObject* guard) { return new CanvasWidget(*this, guard); });
+}
 
 void Canvas::OpenControl() {
   RuntimeDispatch([this] { Event_Open(); });

@@ -12,11 +12,12 @@ namespace {
 // Reports the user's moves of a slider or scroll bar. Values that code gives the widget arrive
 // with the widget's signals blocked, so everything heard here is the user's.
 template <class Widget, class Control>
-Widget* Connected(Control* control, void (Control::*fromUser)(Integer)) {
+std::unique_ptr<detail::Peer> Connected(Control* control, void (Control::*fromUser)(Integer)) {
   auto* widget = new Widget(Qt::Horizontal);
-  QObject::connect(widget, &QAbstractSlider::valueChanged,
-                   [control, fromUser](int v) { (control->*fromUser)(static_cast<Integer>(v)); });
-  return widget;
+  auto peer = std::make_unique<detail::Peer>(widget);
+  peer->On(widget, &QAbstractSlider::valueChanged,
+           [control, fromUser](int v) { (control->*fromUser)(static_cast<Integer>(v)); });
+  return peer;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void RangeControl::Changed(Integer oldValue) {
 void RangeControl::ValueFromUser(Integer v) {
   if (v == value_) return;
   value_ = v;
-  detail::Dispatch([this] { RaiseValueChanged(); });
+  RaiseValueChanged();
 }
 
 void RangeControl::UpdatePeer(detail::Peer& peer) {
@@ -86,7 +87,7 @@ const ClassInfo& RangeControl::StaticClassInfo() {
 // ---- Slider ----
 
 std::unique_ptr<detail::Peer> Slider::MakePeer() {
-  return std::make_unique<detail::Peer>(Connected<QSlider, RangeControl>(this, &Slider::ValueFromUser));
+  return Connected<QSlider, RangeControl>(this, &Slider::ValueFromUser);
 }
 
 void Slider::UpdatePeer(detail::Peer& peer) {
@@ -98,15 +99,16 @@ void Slider::UpdatePeer(detail::Peer& peer) {
 
 const ClassInfo& Slider::StaticClassInfo() {
   using C = Slider;
-  static const ClassInfo info("Slider", &RangeControl::StaticClassInfo(),
-                              {AccessorProperty("TickStyle", PropertyType::Enumeration, &C::TickStyle, &C::SetTickStyle)});
+  static const ClassInfo info(
+      "Slider", &RangeControl::StaticClassInfo(),
+      {AccessorProperty("TickStyle", PropertyType::Enumeration, &C::TickStyle, &C::SetTickStyle)});
   return info;
 }
 
 // ---- ScrollBar ----
 
 std::unique_ptr<detail::Peer> ScrollBar::MakePeer() {
-  return std::make_unique<detail::Peer>(Connected<QScrollBar, RangeControl>(this, &ScrollBar::ValueFromUser));
+  return Connected<QScrollBar, RangeControl>(this, &ScrollBar::ValueFromUser);
 }
 
 const ClassInfo& ScrollBar::StaticClassInfo() {

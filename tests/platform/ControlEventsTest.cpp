@@ -37,9 +37,9 @@ class ControlEvents : public WindowTest {};
 }  // namespace
 
 TEST_F(ControlEvents, DesignValuesReachTheWidgets) {
-  constexpr auto labelDesign = d::Stream(d::Text("Text", "Series Count:"), d::Rgb("TextColor", 0x333333),
-                                         d::Single("TextSize", 14.0f), d::Int("TextAlign", 3),
-                                         d::Text("HelpTag", "tip"));
+  constexpr auto labelDesign =
+      d::Stream(d::Text("Text", "Series Count:"), d::Rgb("TextColor", 0x333333), d::Single("TextSize", 14.0f),
+                d::Int("TextAlign", 3), d::Text("HelpTag", "tip"));
   constexpr auto sliderDesign = d::Stream(d::Int("Minimum", 2), d::Int("Value", 5), d::Int("Maximum", 26),
                                           d::Int("LineStep", 2), d::Int("PageStep", 7), d::Bool("LiveScroll", true));
   constexpr auto boxDesign = d::Stream(d::Text("Caption", "Label Series"), d::Int("State", 1), d::Bool("Value", true));
@@ -302,8 +302,8 @@ TEST_F(ControlEvents, TheCanvasReportsMousePressesAndPaintsWithoutAnImage) {
   };
   Ref<Pad> pad;
   Open([&](TestWindow& w) {
-    pad = w.Add<Pad>("ZT", d::Stream(d::Int("Left", 20), d::Int("Top", 21), d::Int("Width", 100),
-                                      d::Int("Height", 50)));
+    pad =
+        w.Add<Pad>("ZT", d::Stream(d::Int("Left", 20), d::Int("Top", 21), d::Int("Width", 100), d::Int("Height", 50)));
   });
   QWidget* widget = WidgetOf(*pad);
   ASSERT_NE(widget, nullptr);

@@ -36,6 +36,7 @@ class Menus : public WindowTest {
     bar->Child("EditMenu")->Append(Item("EditCopy", "&Copy", "Ctrl+C"));
     bar->Child("EditMenu")->Append(Item("EditSeparator1", "-"));
     bar->Child("EditMenu")->Append(Item("EditSelectAll", "Select &All", "Ctrl+A"));
+    bar->Child("EditMenu")->Append(Item("EditClear", "&Delete"));
     window = Open([this](TestWindow& self) {
       self.SetMenuBar(bar);
       field = self.Add<Canvas>("field");
@@ -83,7 +84,7 @@ TEST_F(Menus, TheWindowShowsTheMenusWithAccessKeysSeparatorsAndShortcuts) {
   EXPECT_EQ(qbar->actions().at(0)->text(), "&File");
   EXPECT_EQ(qbar->actions().at(1)->text(), "&Edit");
   QMenu* edit = MenuAt(1);
-  ASSERT_EQ(edit->actions().size(), 3);
+  ASSERT_EQ(edit->actions().size(), 4);
   EXPECT_EQ(edit->actions().at(0)->text(), "&Copy");
   EXPECT_EQ(edit->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_TRUE(edit->actions().at(1)->isSeparator());
@@ -130,6 +131,8 @@ TEST_F(Menus, EditingItemsActOnTheFocusedTextFieldByDefault) {
   if (QApplication::focusWidget() != edit) GTEST_SKIP() << "no keyboard focus on this platform";
   MenuAt(1)->actions().at(2)->trigger();  // Select All
   EXPECT_EQ(edit->selectedText(), "chart");
+  MenuAt(1)->actions().at(3)->trigger();  // Delete
+  EXPECT_EQ(edit->text(), "");
 }
 
 TEST_F(Menus, QuitEndsTheEventLoopAndClosesTheWindows) {
