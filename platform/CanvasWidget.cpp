@@ -4,13 +4,26 @@
 #include <QPointer>
 
 #include "platform/Control.h"
+#include "platform/RasterGraphics.h"
 #include "platform/Runtime.h"
 #include "platform/detail/CanvasBacking.h"
+#include "platform/detail/PaintTarget.h"
 #include "platform/detail/Peer.h"
 
 namespace zp {
 
 namespace {
+
+// The widget itself, painted on only during its paint event.
+class ScreenTarget : public detail::PaintTarget {
+ public:
+  explicit ScreenTarget(QWidget* widget) : widget_(widget) {}
+  QPaintDevice* Device() override { return widget_; }
+  QSize LogicalSize() const override { return widget_->size(); }
+
+ private:
+  QWidget* widget_;
+};
 
 class CanvasWidget : public QWidget {
  public:
@@ -25,6 +38,10 @@ class CanvasWidget : public QWidget {
         painter.drawImage(QPointF(0, 0), *image);
       }
     });
+    // Then the Paint event, with a surface on the screen for what is drawn only there.
+    RasterGraphics screen(std::make_shared<ScreenTarget>(this));
+    detail::Dispatch([this, &screen] { canvas_.Event_Paint(screen); });
+    screen.EndPainting();
   }
   void mousePressEvent(QMouseEvent* e) override {
     if (guard_.isNull()) return;
@@ -40,7 +57,13 @@ class CanvasWidget : public QWidget {
 }  // namespace
 
 std::unique_ptr<detail::Peer> Canvas::MakePeer() {
-  return detail::Peer::With([this](QObject* guard) { return new CanvasWidget(*this, guard); });
+  auto peer = detail::Peer::With([this](QObject* guard) { return new CanvasWidget(*this, guard); });
+  // Whatever is drawn on the canvas's own surface shows at the widget's next paint.
+  QPointer<QWidget> widget = peer->Widget();
+  detail::SetCanvasChangedHandler(*this, [widget] {
+    if (!widget.isNull()) widget->update();
+  });
+  return peer;
 }
 
 void Canvas::OpenControl() {

@@ -250,7 +250,7 @@ void Window::_AddControl(const String& name, Ref<Control> control) {
     // Controls registered earlier that name this one as their parent now sit in it.
     for (const Ref<Control>& c : order_) {
       auto* other = dynamic_cast<RectControl*>(c.get());
-      if (other != nullptr && other != rc && EqualsIgnoringCase(other->InitialParent(), name)) {
+      if (other != nullptr && other != rc && other->InitialParent() == name) {
         other->Reanchor();
         other->Sync();
       }
