@@ -80,7 +80,7 @@ class RangeControl : public RectControl {
   void ValueFromUser(Integer v);
 
  private:
-  void Changed(Integer oldValue);
+  void Set(Integer minimum, Integer maximum, Integer value);
   Integer minimum_ = 0, maximum_ = 100, value_ = 0;
 };
 
@@ -249,7 +249,6 @@ class UpDownArrows : public RectControl {
 
  protected:
   std::unique_ptr<detail::Peer> MakePeer() override;
-  void UpdatePeer(detail::Peer& peer) override;
   bool AcceptsFocus() const override { return AcceptFocus; }
 };
 

@@ -38,9 +38,9 @@ void TabPanel::SetValue(Integer v) {
 std::unique_ptr<detail::Peer> TabPanel::MakePeer() {
   auto* tabs = new QTabWidget;
   tabsChanged_ = true;
-  QObject::connect(tabs, &QTabWidget::currentChanged,
-                   [this](int tab) { detail::Dispatch([this, tab] { SetValue(tab); }); });
-  return std::make_unique<detail::Peer>(tabs);
+  auto peer = std::make_unique<detail::Peer>(tabs);
+  peer->On(tabs, &QTabWidget::currentChanged, [this](int tab) { SetValue(tab); });
+  return peer;
 }
 
 void TabPanel::UpdatePeer(detail::Peer& peer) {

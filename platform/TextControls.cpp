@@ -104,13 +104,12 @@ void CheckBox::SetState(Integer v) {
 
 std::unique_ptr<detail::Peer> CheckBox::MakePeer() {
   auto* box = new CheckBoxWidget;
-  QObject::connect(box, &QCheckBox::clicked, [this, box] {
-    detail::Dispatch([this, box] {
-      state_ = box->checkState() == Qt::Checked ? Checked : Unchecked;
-      Event_Action();
-    });
+  auto peer = std::make_unique<detail::Peer>(box);
+  peer->On(box, &QCheckBox::clicked, [this, box] {
+    state_ = box->checkState() == Qt::Checked ? Checked : Unchecked;
+    Event_Action();
   });
-  return std::make_unique<detail::Peer>(box);
+  return peer;
 }
 
 void CheckBox::UpdatePeer(detail::Peer& peer) {
@@ -138,14 +137,15 @@ const ClassInfo& CheckBox::StaticClassInfo() {
 
 std::unique_ptr<detail::Peer> PushButton::MakePeer() {
   auto* button = new QPushButton;
-  QObject::connect(button, &QPushButton::clicked, [this] { detail::Dispatch([this] { Event_Action(); }); });
+  auto peer = std::make_unique<detail::Peer>(button);
+  peer->On(button, &QPushButton::clicked, [this] { Event_Action(); });
   // Escape presses the window's cancel button; the shortcut works only while Cancel is set.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button, nullptr, nullptr, Qt::WindowShortcut);
   escape->setObjectName("cancel");
   QObject::connect(escape, &QShortcut::activated, button, [button] {
     if (button->isEnabled() && button->isVisible()) button->click();
   });
-  return std::make_unique<detail::Peer>(button);
+  return peer;
 }
 
 void PushButton::UpdatePeer(detail::Peer& peer) {
@@ -241,8 +241,9 @@ void PopupMenu::SetInitialValue(String v) {
 
 std::unique_ptr<detail::Peer> PopupMenu::MakePeer() {
   auto* combo = new QComboBox;
-  QObject::connect(combo, &QComboBox::activated, [this](int row) { detail::Dispatch([this, row] { Select(row); }); });
-  return std::make_unique<detail::Peer>(combo);
+  auto peer = std::make_unique<detail::Peer>(combo);
+  peer->On(combo, &QComboBox::activated, [this](int row) { Select(row); });
+  return peer;
 }
 
 void PopupMenu::UpdatePeer(detail::Peer& peer) {

@@ -80,6 +80,9 @@ TEST(MenuItems, FormATreeWithLookUps) {
 TEST_F(Menus, TheWindowShowsTheMenusWithAccessKeysSeparatorsAndShortcuts) {
   ASSERT_NE(qbar, nullptr);
   EXPECT_TRUE(qbar->isVisible());
+  // The content area starts below the bar and keeps the window's size.
+  EXPECT_EQ(detail::ContentOf(*window)->geometry(), QRect(0, qbar->height(), 400, 300));
+  EXPECT_GT(qbar->height(), 0);
   ASSERT_EQ(qbar->actions().size(), 2);
   EXPECT_EQ(qbar->actions().at(0)->text(), "&File");
   EXPECT_EQ(qbar->actions().at(1)->text(), "&Edit");

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "WindowFixture.h"
 #include "platform/DesignStream.h"
@@ -388,4 +389,48 @@ TEST_F(Windows, ClosingLetsTheWidgetsGoAndTheControlsStay) {
   label->SetText("still works");
   EXPECT_EQ(label->Text(), "still works");
   w->Close();  // closing twice does nothing
+}
+
+TEST_F(Windows, TheFrameFollowsTheWindowsDesign) {
+  auto w = Open([](TestWindow& self) {
+    _SetProperties(self, d::Stream(d::Int("MinWidth", 200), d::Int("MinHeight", 100), d::Text("Title", "Zentaplot - v"),
+                                   d::Bool("MaximizeButton", false), d::Bool("MinimizeButton", true),
+                                   d::Bool("HasBackColor", true), d::Rgb("BackColor", 0x123456)));
+  });
+  QWidget* frame = detail::FrameOf(*w);
+  EXPECT_EQ(frame->windowTitle(), "Zentaplot - v");
+  EXPECT_EQ(frame->minimumSize(), QSize(200, 100));
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+  QWidget* content = detail::ContentOf(*w);
+  EXPECT_TRUE(content->autoFillBackground());
+  EXPECT_EQ(content->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+  w->SetResizeable(false);
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_EQ(frame->size(), QSize(400, 300));
+}
+
+TEST_F(Windows, AHandlerMayCloseItsWindowOrReplaceItsOwnControl) {
+  Ref<PushButton> closer, replaced;
+  auto w = Open([&](TestWindow& self) {
+    closer = self.Add<PushButton>("close");
+    replaced = self.Add<PushButton>("replace");
+  });
+  int replacedCalls = 0;
+  RuntimeAddEventHandler(replaced->Action, [&](PushButton&) {
+    ++replacedCalls;
+    w->_AddControl("replace", RuntimeNewObject<PushButton>());
+  });
+  RuntimeAddEventHandler(closer->Action, [&](PushButton&) { w->Close(); });
+  QPointer<QWidget> replacedWidget = WidgetOf(*replaced);
+  QTest::mouseClick(replacedWidget, Qt::LeftButton);
+  EXPECT_EQ(replacedCalls, 1);
+  EXPECT_FALSE(replaced->HasWidget());
+  QTest::mouseClick(WidgetOf(*closer), Qt::LeftButton);
+  EXPECT_FALSE(w->IsOpen());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(replacedWidget.isNull());
+  w.reset();  // the window, its controls and their widgets go
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
