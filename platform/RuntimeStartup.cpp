@@ -140,9 +140,13 @@ void RuntimeRun() {
 }
 
 void RuntimePerformFinalizers() {
+  RuntimeState& s = State();
   for (const Ref<Window>& w : RuntimeOpenWindows()) w->Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  State().app.reset();
+  s.app.reset();
+  // The toolkit goes while its own global state still stands; left to the exit handlers, it
+  // would be torn down after that state and crash on the way out.
+  s.ownApp.reset();
 }
 
 // A start-up that broke off before the event loop is a failure, whatever was reported on the way.
