@@ -7,9 +7,15 @@ namespace zp {
 
 namespace {
 
+// The fixed examples start alike: a fresh bar chart of their own rows. The palette they choose
+// waits for the next palette load; the colours stay those of the current palette.
 template <std::size_t N>
-void AddRows(Zentaplot& chart, const std::array<demo::SeriesRow, N>& rows) {
-  for (const demo::SeriesRow& row : rows) chart.addSeries(String(row.caption), String(row.values));
+void StartFixedBarChart(class Window1& window, const std::array<demo::SeriesRow, N>& rows) {
+  window.ZT()->resetChart();
+  window.ZT()->clearValues();
+  window.ZT()->chartType = ChartType::bar;
+  window.ZT()->nPalette = 6;
+  for (const demo::SeriesRow& row : rows) window.ZT()->addSeries(String(row.caption), String(row.values));
 }
 
 }  // namespace
@@ -25,23 +31,14 @@ void Window1::ExampleBar1() {
 }
 
 void Window1::ExampleBar2() {
-  ZT()->resetChart();
-  ZT()->clearValues();
-  ZT()->chartType = ChartType::bar;
-  // Chosen for the next palette load only; the colours stay those of the current palette.
-  ZT()->nPalette = 6;
-  AddRows(Deref(ZT()), demo::MonthSeries);
+  StartFixedBarChart(*this, demo::MonthSeries);
   ZT()->title = String(demo::MonthTitle);
   ZT()->titleColor = demo::ExampleTitleColor;
   ZT()->redraw();
 }
 
 void Window1::ExampleBar3() {
-  ZT()->resetChart();
-  ZT()->clearValues();
-  ZT()->chartType = ChartType::bar;
-  ZT()->nPalette = 6;
-  AddRows(Deref(ZT()), demo::GuitaristSeries);
+  StartFixedBarChart(*this, demo::GuitaristSeries);
   ZT()->addLegend(String(demo::GuitaristLegend));
   ZT()->title = String(demo::GuitaristTitle);
   ZT()->titleColor = demo::ExampleTitleColor;

@@ -16,6 +16,13 @@ String LabelValueLocationText(Integer location) {
   return "";
 }
 
+// The handlers that only store their control's value in the chart and show the result.
+template <class T, class V>
+void StoreAndRedraw(class Window1& window, T Zentaplot::*property, V value) {
+  Deref(window.ZT()).*property = value;
+  window.ZT()->redraw();
+}
+
 }  // namespace
 
 void Window1::sldSeriesCount_ValueChanged(Slider& sender) {
@@ -51,30 +58,15 @@ void Window1::sldShadow_ValueChanged(Slider& sender) {
   lblShadow()->SetCaption("shadowSize: " + CStr(sender.Value()));
 }
 
-void Window1::scrSeriesValueLocation_ValueChanged(ScrollBar& sender) {
-  ZT()->seriesValueLocation = sender.Value();
-  ZT()->redraw();
-}
+void Window1::scrSeriesValueLocation_ValueChanged(ScrollBar& sender) { StoreAndRedraw(*this, &Zentaplot::seriesValueLocation, sender.Value()); }
 
-void Window1::chkSeriesValues_Action(CheckBox& sender) {
-  ZT()->seriesValues = sender.Value();
-  ZT()->redraw();
-}
+void Window1::chkSeriesValues_Action(CheckBox& sender) { StoreAndRedraw(*this, &Zentaplot::seriesValues, sender.Value()); }
 
-void Window1::chkLabelSeries_Action(CheckBox& sender) {
-  ZT()->labelSeries = sender.Value();
-  ZT()->redraw();
-}
+void Window1::chkLabelSeries_Action(CheckBox& sender) { StoreAndRedraw(*this, &Zentaplot::labelSeries, sender.Value()); }
 
-void Window1::chkLabelShadow_Action(CheckBox& sender) {
-  ZT()->labelShadow = sender.Value();
-  ZT()->redraw();
-}
+void Window1::chkLabelShadow_Action(CheckBox& sender) { StoreAndRedraw(*this, &Zentaplot::labelShadow, sender.Value()); }
 
-void Window1::chkLabelValues_Action(CheckBox& sender) {
-  ZT()->labelValues = sender.Value();
-  ZT()->redraw();
-}
+void Window1::chkLabelValues_Action(CheckBox& sender) { StoreAndRedraw(*this, &Zentaplot::labelValues, sender.Value()); }
 
 void Window1::chkShowLegend_Action(CheckBox& /*sender*/) { showLegend(); }
 

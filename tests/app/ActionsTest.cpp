@@ -2,13 +2,13 @@
 // temporary documents folder, a captured message box, an answered printer dialog.
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 #include "DemoWindow.h"
 #include "platform/Clipboard.h"
 #include "platform/Date.h"
 #include "platform/Printing.h"
+#include "support/LocalTime.h"
 #include "support/Seams.h"
 
 using namespace zp;
@@ -24,16 +24,6 @@ class Actions : public DemoWindowTest {
 
   TempDocuments documents;
 };
-
-std::time_t LocalNoon(int year, int month, int day) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = 12;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
 
 TEST_F(Actions, SaveWritesTodaysPngIntoTheDocumentsFolderAndSaysSo) {
   PressButton("cmdSave");
@@ -60,13 +50,8 @@ TEST_F(Actions, SavesOfOneDayShareTheirNameAndTheNextDayGetsItsOwn) {
 }
 
 TEST_F(Actions, AFailedSaveShowsOnlyTheChartsOwnError) {
-  // A documents "folder" that is a plain file cannot take the picture.
-  QFile blocker(documents.FilePath("plain-file"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  const String folder = blocker.fileName().toStdString();
-  Seam<SpecialFolder::FolderResolver, &SpecialFolder::SetDocumentsResolver> seam(
-      [&] { return std::make_shared<FolderItem>(folder); });
+  UnwritableDocuments unwritable(documents);
+  ASSERT_TRUE(unwritable.Made());
   PressButton("cmdSave");
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0].rfind("Cannot save for IO Error: ", 0), 0u) << boxes.texts[0];

@@ -5,6 +5,7 @@
 
 #include "platform/Date.h"
 #include "platform/Random.h"
+#include "support/LocalTime.h"
 
 namespace zp {
 namespace {
@@ -60,23 +61,13 @@ TEST(Random, ReplacedSourceGetsOrderedBoundsAndIsRestored) {
   EXPECT_EQ(asked.size(), 2u);
 }
 
-std::time_t LocalNoon(int year, int month, int day) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = 12;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
-
 TEST(Date, SqlDateIsTheLocalDayWithPaddedFields) {
   struct Case {
     int y, m, d;
     const char* text;
   };
   for (Case c : {Case{2024, 2, 29, "2024-02-29"}, Case{2031, 12, 1, "2031-12-01"}, Case{1999, 1, 9, "1999-01-09"}}) {
-    std::time_t when = LocalNoon(c.y, c.m, c.d);
+    std::time_t when = test::LocalNoon(c.y, c.m, c.d);
     auto old = Date::SetClock([when] { return when; });
     Date d;
     Date::SetClock(old);
