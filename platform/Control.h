@@ -126,6 +126,7 @@ class RectControl : public Control {
   };
   Rect ParentRect() const;
   void Reanchor();
+  void Placed();
   void FollowParent();
   void GeometryChanged();
   void Realize(Window& host);

@@ -11,8 +11,13 @@ namespace zp {
 RectControl::RectControl() = default;
 RectControl::~RectControl() = default;
 
-void RectControl::SetLeft(Integer v) { left_ = v, Reanchor(), GeometryChanged(); }
-void RectControl::SetTop(Integer v) { top_ = v, Reanchor(), GeometryChanged(); }
+void RectControl::SetLeft(Integer v) { left_ = v, Placed(), Reanchor(), GeometryChanged(); }
+void RectControl::SetTop(Integer v) { top_ = v, Placed(), Reanchor(), GeometryChanged(); }
+
+// A window on the screen stays where the system puts it until code gives it a place.
+void RectControl::Placed() {
+  if (auto* w = dynamic_cast<Window*>(this)) w->placed_ = true;
+}
 void RectControl::SetWidth(Integer v) { width_ = v, Reanchor(), GeometryChanged(); }
 void RectControl::SetHeight(Integer v) { height_ = v, Reanchor(), GeometryChanged(); }
 void RectControl::SetVisible(bool v) { visible_ = v, StateChanged(); }
@@ -45,12 +50,18 @@ void RectControl::SetHelpTag(String v) { helpTag_ = std::move(v), StateChanged()
 
 void RectControl::StateChanged() { Sync(); }
 
+namespace {
+RectControl* Named(const Window* host, const String& name) {
+  if (host == nullptr || name.empty()) return nullptr;
+  return dynamic_cast<RectControl*>(host->_ControlByName(name).get());
+}
+}  // namespace
+
 RectControl* RectControl::ParentControl() const {
-  if (host_ == nullptr || initialParent_.empty()) return nullptr;
-  auto* parent = dynamic_cast<RectControl*>(host_->_ControlByName(initialParent_).get());
-  // A chain of parents that comes back here would never end; such a control sits on its host.
+  RectControl* parent = Named(host_, initialParent_);
+  // A chain of parents that loops would never end; a control in one sits on its host.
   std::size_t steps = 0;
-  for (RectControl* p = parent; p != nullptr; p = p->ParentControl()) {
+  for (RectControl* p = parent; p != nullptr; p = Named(p->host_, p->initialParent_)) {
     if (p == this || ++steps > host_->Controls().size()) return nullptr;
   }
   return parent;
@@ -163,25 +174,26 @@ void RectControl::Unrealize() { peer_.reset(); }
 const ClassInfo& RectControl::StaticClassInfo() {
   using R = RectControl;
   using T = PropertyType;
-  static const ClassInfo info("RectControl", &Control::StaticClassInfo(),
-                              {
-                                  AccessorProperty("Left", T::Integer, &R::Left, &R::SetLeft),
-                                  AccessorProperty("Top", T::Integer, &R::Top, &R::SetTop),
-                                  AccessorProperty("Width", T::Integer, &R::Width, &R::SetWidth),
-                                  AccessorProperty("Height", T::Integer, &R::Height, &R::SetHeight),
-                                  AccessorProperty("Visible", T::Boolean, &R::Visible, &R::SetVisible),
-                                  AccessorProperty("Enabled", T::Boolean, &R::Enabled, &R::SetEnabled),
-                                  AccessorProperty("LockLeft", T::Boolean, &R::LockLeft, &R::SetLockLeft),
-                                  AccessorProperty("LockTop", T::Boolean, &R::LockTop, &R::SetLockTop),
-                                  AccessorProperty("LockRight", T::Boolean, &R::LockRight, &R::SetLockRight),
-                                  AccessorProperty("LockBottom", T::Boolean, &R::LockBottom, &R::SetLockBottom),
-                                  AccessorProperty("TabIndex", T::Integer, &R::TabIndex, &R::SetTabIndex),
-                                  AccessorProperty("TabPanelIndex", T::Integer, &R::TabPanelIndex, &R::SetTabPanelIndex),
-                                  AccessorProperty("InitialParent", T::String, &R::InitialParent, &R::SetInitialParent),
-                                  AccessorProperty("HelpTag", T::String, &R::HelpTag, &R::SetHelpTag),
-                                  FieldProperty("AutoDeactivate", T::Boolean, &R::AutoDeactivate),
-                                  AccessorProperty("TabStop", T::Boolean, &R::TabStop, &R::SetTabStop),
-                              });
+  static const ClassInfo info(
+      "RectControl", &Control::StaticClassInfo(),
+      {
+          AccessorProperty("Left", T::Integer, &R::Left, &R::SetLeft),
+          AccessorProperty("Top", T::Integer, &R::Top, &R::SetTop),
+          AccessorProperty("Width", T::Integer, &R::Width, &R::SetWidth),
+          AccessorProperty("Height", T::Integer, &R::Height, &R::SetHeight),
+          AccessorProperty("Visible", T::Boolean, &R::Visible, &R::SetVisible),
+          AccessorProperty("Enabled", T::Boolean, &R::Enabled, &R::SetEnabled),
+          AccessorProperty("LockLeft", T::Boolean, &R::LockLeft, &R::SetLockLeft),
+          AccessorProperty("LockTop", T::Boolean, &R::LockTop, &R::SetLockTop),
+          AccessorProperty("LockRight", T::Boolean, &R::LockRight, &R::SetLockRight),
+          AccessorProperty("LockBottom", T::Boolean, &R::LockBottom, &R::SetLockBottom),
+          AccessorProperty("TabIndex", T::Integer, &R::TabIndex, &R::SetTabIndex),
+          AccessorProperty("TabPanelIndex", T::Integer, &R::TabPanelIndex, &R::SetTabPanelIndex),
+          AccessorProperty("InitialParent", T::String, &R::InitialParent, &R::SetInitialParent),
+          AccessorProperty("HelpTag", T::String, &R::HelpTag, &R::SetHelpTag),
+          FieldProperty("AutoDeactivate", T::Boolean, &R::AutoDeactivate),
+          AccessorProperty("TabStop", T::Boolean, &R::TabStop, &R::SetTabStop),
+      });
   return info;
 }
 

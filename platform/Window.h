@@ -96,6 +96,7 @@ class Window : public RectControl {
   friend struct detail::WindowAccess;
   void BuildFrame();
   void FrameResized();
+  void FrameMoved(Integer left, Integer top);
   void RebuildMenuBar();
   void Forget();
   void RealizeControls();
@@ -110,8 +111,8 @@ class Window : public RectControl {
   Ref<zp::MenuBar> menuBar_;
   std::unique_ptr<Native> native_;
   bool open_ = false;
-  bool opened_ = false;   // Open has run: the window may show
-  bool placed_ = false;   // Left or Top was set
+  bool opened_ = false;  // Open has run: the window may show
+  bool placed_ = false;  // Left or Top was set
 };
 
 // A window-like panel with its own design and controls, placed in another window as one control.
