@@ -43,16 +43,42 @@ struct TextEntry {
   std::optional<QStaticText> wrapped;
 };
 
+struct FontEntry;
+
+// Random data can bring endless distinct texts, in as many sizes as the chart's text sizes can
+// take: the laid-out texts of all fonts together stay within one budget, so memory does not
+// grow with the number of drawings. One large drawing's texts still fit.
+constexpr std::size_t kTextBudget = 8192;
+std::size_t cachedTexts = 0;
+// Never destroyed: fonts still held by static caches go at exit, after any list would.
+std::vector<FontEntry*>& LiveFonts() {
+  static auto* fonts = new std::vector<FontEntry*>;
+  return *fonts;
+}
+
 struct FontEntry {
   explicit FontEntry(const QFont& f) : font(f), metricsF(f) {
     QFontMetrics metrics(f);
     height = metrics.height();
     ascent = metricsF.ascent();
+    LiveFonts().push_back(this);
   }
+  ~FontEntry() {
+    cachedTexts -= texts.size();
+    auto& live = LiveFonts();
+    live.erase(std::find(live.begin(), live.end(), this));
+  }
+  FontEntry(const FontEntry&) = delete;
+  FontEntry& operator=(const FontEntry&) = delete;
 
   TextEntry& Text(const String& text) {
-    // Random data can bring endless distinct texts; keep the cache from growing without bound.
-    if (texts.size() >= 4096 && texts.find(text) == texts.end()) texts.clear();
+    auto it = texts.find(text);
+    if (it != texts.end()) return it->second;
+    if (cachedTexts >= kTextBudget) {
+      for (FontEntry* f : LiveFonts()) f->texts.clear();
+      cachedTexts = 0;
+    }
+    ++cachedTexts;
     return texts[text];
   }
 
@@ -189,6 +215,8 @@ RasterGraphics::RasterGraphics(std::shared_ptr<detail::PaintTarget> target)
 RasterGraphics::~RasterGraphics() { impl_->End(); }
 
 void RasterGraphics::EndPainting() { impl_->End(); }
+
+std::size_t RasterGraphics::CachedTexts() { return cachedTexts; }
 
 Integer RasterGraphics::Width() const { return impl_->target ? impl_->target->LogicalSize().width() : 0; }
 Integer RasterGraphics::Height() const { return impl_->target ? impl_->target->LogicalSize().height() : 0; }
