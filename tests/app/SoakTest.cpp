@@ -209,8 +209,10 @@ TEST_F(Soak, ARandomWalkOverEveryControlKeepsChartAndWindowConsistent) {
   const auto seed = static_cast<std::uint64_t>(EnvOr("ZENTAPLOT_SOAK_SEED", 20261212));
   std::mt19937_64 walk(seed);
   std::mt19937_64 data(seed ^ 0x5eed);
-  ScriptedRandom random;
-  random.fallback = [&](Integer lo, Integer hi) { return std::uniform_int_distribution<Integer>(lo, hi)(data); };
+  // The program's random data come from the seed too (and, unlike a scripted source, nothing
+  // here remembers the draws, which would grow with the walk).
+  Seam<Random::Source, &Random::SetSource> random(
+      [&](Integer lo, Integer hi) { return std::uniform_int_distribution<Integer>(lo, hi)(data); });
 
   // Printing alternates between a printout and a cancelled dialog; copies and drags are kept
   // only as long as the next one.
