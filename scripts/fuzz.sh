@@ -27,6 +27,9 @@ for t in "${targets[@]}"; do
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1
            -artifact_prefix="build-fuzz/findings/$name-")
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+  # Targets that run Qt keep a large heap, and a leak check after every input that allocates
+  # would scan all of it: those check for leaks once, when the run ends.
+  [ "$name" != text ] && options+=(-detect_leaks=0)
   [ -n "${FUZZ_FORKS:-}" ] && options+=(-fork="$FUZZ_FORKS")
   QT_QPA_PLATFORM=offscreen "build-fuzz/fuzz/$t" "${options[@]}" "$work" "fuzz/corpus/$name" \
     >"build-fuzz/logs/$name.log" 2>&1 &
