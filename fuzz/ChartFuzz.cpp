@@ -28,7 +28,10 @@ class Chart : public Zentaplot {
 constexpr Integer kMaxArea = 1'200'000;
 constexpr Integer kMaxSide = 4000;
 constexpr std::size_t kMaxValues = 6000;
-constexpr int kMaxDrawings = 3;
+// The line chart reads every series as far as the first one goes, so its work is the number of
+// series times the longest series, not the number of values.
+constexpr std::size_t kMaxCells = 3000;
+constexpr int kMaxDrawings = 2;
 
 void PickSize(FuzzedDataProvider& in, Integer& w, Integer& h) {
   static constexpr Integer kSides[] = {0, 1, 2, 10, 20, 50, 100, 315, 728, 1000, -1, -100};
@@ -105,20 +108,26 @@ void Run(FuzzedDataProvider& in, Chart& chart) {
   chart.chartType = in.ConsumeIntegralInRange<Integer>(0, 5);
 
   std::size_t budget = kMaxValues;
+  std::size_t longest = 0;  // fields of the longest series since the values were cleared
   int drawings = 0;
   while (in.remaining_bytes() > 0 && drawings < kMaxDrawings) {
     switch (in.ConsumeIntegralInRange(0, 17)) {
       case 0: case 1: case 2: case 3: SetProperty(in, chart); break;
       case 4: case 5: {
         String caption = in.ConsumeRandomLengthString(32);
-        chart.addSeries(caption, SeriesText(in, budget));
+        String values = SeriesText(in, budget);
+        const auto fields = static_cast<std::size_t>(CountFields(values, ","));
+        const auto rows = static_cast<std::size_t>(chart.series.Ubound()) + 1;
+        if (std::max(longest, fields) * rows > kMaxCells) break;
+        longest = std::max(longest, fields);
+        chart.addSeries(caption, values);
         break;
       }
       case 6: chart.addLegend(SeriesText(in, budget)); break;
       case 7: chart.max = chart.min; break;
       case 8: chart.chartType = in.ConsumeIntegralInRange<Integer>(-1, 5); break;
       case 9: chart.autoScale = !chart.autoScale; break;
-      case 10: chart.clearValues(); break;
+      case 10: chart.clearValues(), longest = 0; break;
       case 11: chart.resetChart(); break;
       case 12: chart.LoadPalette(); break;
       case 13: ++drawings, chart.redraw(); break;

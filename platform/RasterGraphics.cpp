@@ -161,6 +161,34 @@ QPolygonF SweptPen(QPointF a, QPointF b, qreal pw, qreal ph) {
   return poly;
 }
 
+// Qt's antialiasing rasterizer walks each edge at its full length, so a polygon with a corner
+// far off the surface (a line chart's value far outside its range, say) can take it a second or
+// more. Cut to the surface plus a margin, the polygon covers exactly the same pixels: every
+// edge inside stays as it was and the new ones run along the margin, outside the surface.
+QPolygonF ClipToSurface(QPolygonF poly, QSizeF surface) {
+  constexpr qreal kMargin = 4;
+  for (int edge = 0; edge < 4 && !poly.isEmpty(); ++edge) {
+    const bool vertical = edge < 2;   // x = limit, else y = limit
+    const bool low = edge % 2 == 0;   // keep the side above the limit, else below it
+    const qreal limit = low ? -kMargin : (vertical ? surface.width() : surface.height()) + kMargin;
+    auto coord = [vertical](QPointF q) { return vertical ? q.x() : q.y(); };
+    auto inside = [&](QPointF q) { return low ? coord(q) >= limit : coord(q) <= limit; };
+    auto crossing = [&](QPointF a, QPointF b) { return a + (b - a) * ((limit - coord(a)) / (coord(b) - coord(a))); };
+    QPolygonF kept;
+    for (qsizetype i = 0; i < poly.size(); ++i) {
+      const QPointF cur = poly[i], prev = poly[(i + poly.size() - 1) % poly.size()];
+      if (inside(cur)) {
+        if (!inside(prev)) kept << crossing(prev, cur);
+        kept << cur;
+      } else if (inside(prev)) {
+        kept << crossing(prev, cur);
+      }
+    }
+    poly = std::move(kept);
+  }
+  return poly;
+}
+
 }  // namespace
 
 struct RasterGraphics::Impl {
@@ -248,8 +276,9 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setPen(Qt::NoPen);
   p->setBrush(ToQColor(ForeColor));
-  p->drawPolygon(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)), static_cast<qreal>(pw),
-                          static_cast<qreal>(ph)));
+  p->drawPolygon(ClipToSurface(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)),
+                                        static_cast<qreal>(pw), static_cast<qreal>(ph)),
+                               impl_->target->LogicalSize()));
   p->restore();
 }
 
@@ -285,6 +314,8 @@ void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   if (poly.size() < 3) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
+  poly = ClipToSurface(std::move(poly), impl_->target->LogicalSize());
+  if (poly.size() < 3) return;
   p->save();
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setPen(Qt::NoPen);

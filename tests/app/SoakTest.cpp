@@ -241,7 +241,7 @@ TEST_F(Soak, ARandomWalkOverEveryControlKeepsChartAndWindowConsistent) {
   ASSERT_FALSE(HasFailure());
 
   // Every control of every tab was used, and so was every enabled example button; only the
-  // chart and the copy button, which the design hides, are out of the user's reach.
+  // copy button, which the design disables, is out of the user's reach (the chart is pressed apart).
   std::size_t unreachable = 0;
   for (RectControl* c : controls_) {
     if (c == window->ZT().get()) continue;
