@@ -4,6 +4,8 @@
 // nothing is read outside the stream.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -156,6 +158,9 @@ std::vector<std::uint8_t> NamedEntries(FuzzedDataProvider& in, const ClassInfo& 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A control that leaves the window lets its widget go later, as the event loop allows; run
+  // those deletions here, where no event loop runs, so widgets do not pile up across inputs.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   FuzzedDataProvider in(data, size);
   const auto& classes = Classes();
   const ControlClass& cls = classes[in.ConsumeIntegralInRange<std::size_t>(0, classes.size() - 1)];
