@@ -77,11 +77,14 @@ void Zentaplot::pieChart(zp::Graphics& g) {
   // stand.
   const bool slicesHaveShape = pie.d > 0 && totals.largest > 0 && pie.total > 0 && std::isfinite(pie.total);
   if (slicesHaveShape) {
-    // About one sample per pixel of the diameter along the largest slice's arc.
-    const Double f = AsDouble(pie.d) / totals.largest;
-    // No slice is larger than the largest one, so none needs more than d + 1 steps; the cap
-    // only holds where rounding of huge running sums would stretch a range.
-    const Integer maxSteps = SaturatingAdd(pie.d, 1);
+    // About one sample per pixel of the diameter along the largest slice's arc, but no more
+    // than kPieSamples over all slices: margins or a control size far beyond any screen make
+    // the diameter huge, and the arcs then only grow coarser instead of taking for ever.
+    constexpr Double kPieSamples = 1 << 20;
+    const Double f = std::min(AsDouble(pie.d) / totals.largest, kPieSamples / totals.positiveSum);
+    // No slice is larger than the largest one, so none needs more steps than it; the cap only
+    // holds where rounding of huge running sums would stretch a range.
+    const Integer maxSteps = SaturatingAdd(CInt(f * totals.largest), 1);
     const Integer n = static_cast<Integer>(values.size());
     std::vector<Integer> points;
     Double cum = 0;

@@ -128,3 +128,33 @@ TEST_F(ExtremeValues, RulesMarginsAndTestPatternStayBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pie as wide as margins or a control far beyond any screen make it still samples its arcs
+// a bounded number of times.
+TEST_F(ExtremeValues, AHugePieSamplesItsArcsABoundedNumberOfTimes) {
+  struct Case {
+    Integer width, height, marginLeft;
+  };
+  const Case cases[] = {{1000000, 1000000, 0}, {504, 227, kMin / 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", marginLeft " << c.marginLeft);
+    chart.SetWidth(c.width);
+    chart.SetHeight(c.height);
+    chart.marginLeft = c.marginLeft;
+    chart.marginTop = c.marginLeft;
+    chart.clearValues();
+    chart.addSeries("A", "5,5");
+    g.calls.clear();
+    chart.pieChart(g);
+    auto slices = g.Of(Op::FillPolygon);
+    ASSERT_EQ(slices.size(), 2u);
+    std::size_t corners = 0;
+    for (const auto& slice : slices) corners += slice.points.size() / 2;
+    EXPECT_GT(corners, 1000u);
+    EXPECT_LE(corners, (1u << 20) + 8u);
+  }
+}
+
+}  // namespace
