@@ -1,0 +1,38 @@
+#pragma once
+// The names under which the benchmarks report, and the targets that compare them. The targets
+// are ratios of figures measured in one run, so a slow or busy machine shifts both sides alike.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline const std::string kBarChart2 = "Example/Bar Chart 2";
+inline const std::string kReferenceBarChart2 = "Reference/Bar Chart 2 (plain QPainter)";
+inline const std::string kClear = "Reference/Clear to white";
+inline const std::string kSavePng = "Output/saveChart PNG";
+inline const std::string kWindowStart = "Window/Build and first example";
+
+// The data sizes of the scaling benchmarks: series x values per series.
+inline constexpr int kScalingSides[] = {10, 100, 1000};
+std::vector<std::string> ScalingKinds();
+std::string ScalingName(const std::string& kind, bool labels, int side);
+
+// A console reporter that also keeps the mean real time of every run, in seconds.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override;
+  const std::map<std::string, double>& Seconds() const { return seconds_; }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+// One line per target: the figure, its limit and whether it is met. A target whose
+// benchmarks did not run (filtered out, or not yet built) says so.
+void PrintTargets(const std::map<std::string, double>& seconds, std::ostream& out);
+
+}  // namespace bench
