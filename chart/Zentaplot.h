@@ -2,6 +2,7 @@
 // Zentaplot: a drawing control that turns series of comma-separated numbers into grouped bars,
 // stacked bars, lines or a pie, with title, rules, captions, value labels, shadows and legend.
 #include "chart/Model.h"
+#include "chart/SeriesValues.h"
 #include "platform/Control.h"
 
 namespace zp {
@@ -149,6 +150,40 @@ class Zentaplot : public Canvas {
 
   // One log line: the control's name followed by the message, which begins with " :: ".
   void Log(const String& message) const;
+
+  // ---- Shared by the drawing operations ----
+  // The background fill and the plot outline of a drawing, on the surface it draws on.
+  void clearChart(zp::Graphics& g);
+  void drawMargins(zp::Graphics& g);
+  void fillBackground(zp::Graphics* g, Integer width, Integer height);
+  void outlineMargins(zp::Graphics& g, Integer width, Integer height);
+
+  // Every series' numbers, read once per drawing: the outermost drawing operation reads them
+  // and the operations it calls share that reading, so scaling and renderer do not each scan
+  // the comma lists again.
+  class SeriesReading {
+   public:
+    explicit SeriesReading(Zentaplot& chart);
+    ~SeriesReading();
+    SeriesReading(const SeriesReading&) = delete;
+    SeriesReading& operator=(const SeriesReading&) = delete;
+    const SeriesSet& operator*() const { return *set_; }
+    const SeriesSet* operator->() const { return set_.get(); }
+
+   private:
+    Zentaplot& chart_;
+    bool owner_;
+    std::shared_ptr<const SeriesSet> set_;
+  };
+
+  // How far the plot moves right for a legend shown at its left.
+  Integer leftLegendOffset() const;
+  // The pixels between the zero row and a value: chartHeight x |v| / (max - min), truncated;
+  // 0 when the range is empty, so nothing divides by zero.
+  Integer valueHeight(Double value) const;
+
+ private:
+  std::shared_ptr<const SeriesSet> drawingSeries_;
 };
 
 }  // namespace zp

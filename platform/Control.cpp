@@ -52,9 +52,6 @@ const ClassInfo& RectControl::StaticClassInfo() {
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
-Ref<zp::Graphics> Canvas::Graphics() { return surface_; }
-void Canvas::SetGraphics(Ref<zp::Graphics> surface) { surface_ = std::move(surface); }
-
 const ClassInfo& Canvas::StaticClassInfo() {
   using C = Canvas;
   static const ClassInfo info("Canvas", &RectControl::StaticClassInfo(),
@@ -70,12 +67,3 @@ const ClassInfo& Canvas::StaticClassInfo() {
 }
 
 }  // namespace zp
-
-#include "platform/detail/CanvasBacking.h"
-
-namespace zp::detail {
-
-// The raster surface owns the backing image; until a canvas draws there is nothing to copy.
-const QImage* CanvasBackingImage(const Canvas&) { return nullptr; }
-
-}  // namespace zp::detail

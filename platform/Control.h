@@ -9,6 +9,10 @@
 
 namespace zp {
 
+namespace detail {
+struct CanvasAccess;
+}
+
 class Control : public Object {
  public:
   Control();
@@ -95,7 +99,10 @@ class Canvas : public RectControl {
   static const ClassInfo& StaticClassInfo();
 
  private:
+  friend struct detail::CanvasAccess;
+  class Backing;  // the raster surface over the backing image, made on first use
   Ref<zp::Graphics> surface_;
+  std::shared_ptr<Backing> backing_;
 };
 
 }  // namespace zp

@@ -1,0 +1,74 @@
+#include "chart/Zentaplot.h"
+#include "platform/Text.h"
+
+namespace zp {
+
+void Zentaplot::barChart(zp::Graphics& g) {
+  SeriesReading values(*this);
+  calcChartScale(g);
+  drawRules(g);
+
+  const Integer n = values->Ubound();
+  // Room for valueCount bars per group, a gap of one bar before each group and one after the
+  // last. A slot count of 0 or less (a valueCount written by hand) leaves no room for bars.
+  const Double slots = static_cast<Double>(n) * static_cast<Double>(valueCount) + static_cast<Double>(n) + 1;
+  const Double w = slots > 0 ? static_cast<Double>(chartWidth) / slots : 0.0;
+  const Integer barWidth = CInt(w);
+  const Integer start = CInt(static_cast<Double>(marginLeft) + w + static_cast<Double>(leftLegendOffset()));
+  auto advance = [w](Integer x) { return CInt(static_cast<Double>(x) + w); };
+
+  // Every shadow goes down before the first bar, so no shadow covers a bar.
+  Integer x = start;
+  for (Integer j = 1; j <= n; ++j) {
+    for (Double v : (*values)(j).Values()) {
+      barChartBar(g, x, v, barWidth, shadowColor, true);
+      x = advance(x);
+    }
+    x = advance(x);
+  }
+
+  x = start;
+  for (Integer j = 1; j <= n; ++j) {
+    const Integer groupStart = x;
+    Integer k = 1;
+    for (Double v : (*values)(j).Values()) {
+      barChartBar(g, x, v, barWidth, getPaletteColor(k), false);
+      x = advance(x);
+      ++k;
+    }
+    if (labelSeries) {
+      g.ForeColor = titleColor;
+      Integer y = getSeriesLabelLocation(g);
+      drawCenteredString(captions(j), CInt(static_cast<Double>(groupStart) + static_cast<Double>(x - groupStart) / 2), y,
+                         g);
+    }
+    x = advance(x);
+  }
+
+  drawValueLabels(g);
+}
+
+void Zentaplot::barChartBar(zp::Graphics& g, Integer x, Double value, Integer width, Color c, bool shadow) {
+  Integer h = valueHeight(value);
+  Integer top = value < 0 ? yzero + 1 : yzero - h;
+  if (shadow) {
+    x += shadowSize;
+    width += shadowSize;
+    if (value < 0) {
+      h += shadowSize;
+    } else {
+      // The shadow ends where its bar ends, at the zero line.
+      top += shadowSize;
+      h -= shadowSize;
+      if (h < 1) h = 0;
+    }
+  }
+  g.ForeColor = c;
+  g.FillRect(x, top, width, h);
+  if (labelValues && !shadow) {
+    addValueLabel(value, CInt(static_cast<Double>(x) + static_cast<Double>(width) / 2),
+                  labelLocationTop(value, top, top + h, g.TextHeight()));
+  }
+}
+
+}  // namespace zp

@@ -1,0 +1,75 @@
+#include "chart/Zentaplot.h"
+#include "platform/Picture.h"
+#include "platform/Text.h"
+
+namespace zp {
+
+void Zentaplot::calcLegendScale() {
+  // Measured on a scratch picture, not on the target, so the legend has one size whatever the
+  // chart is drawn on.
+  Picture scratch(Width(), Height(), 32);
+  auto& g = Deref(scratch.Graphics());
+  if (!autoScaleLegend) {
+    Log(" :: autoScaleLegend is set to FALSE so not calculating legend size.");
+    return;
+  }
+  g.TextSize = static_cast<Double>(legendTextSize);
+  auto entries = SplitFields(cLegendValues, ",");
+  if (entries.empty()) {
+    Log(" :: there are not any legend values so not calculating legend size.");
+    return;
+  }
+  Double widest = 0;
+  for (std::string_view entry : entries) widest = Max(widest, g.StringWidth(String(entry)));
+
+  // The last entry alone gives the row height.
+  legendTextHeight = g.StringHeight(String(entries.back()), Width());
+  legendTextHeight = CInt(Max(static_cast<Double>(legendTextHeight), static_cast<Double>(legendNodeSize)));
+  legendWidth = CInt(static_cast<Double>(legendPadding + legendNodeSize + legendLineSpacing) + widest +
+                     static_cast<Double>(legendPadding));
+  legendHeight = legendPadding + static_cast<Integer>(entries.size()) * (legendTextHeight + legendLineSpacing) +
+                 legendPadding;
+  Log(" :: Legend Info: legendTextHeight=" + Str(legendTextHeight) + "; legendWidth=" + Str(legendWidth) +
+      "; legendHeight=" + Str(legendHeight) + "; legendNodeSize=" + Str(legendNodeSize));
+}
+
+void Zentaplot::drawLegend() { drawLegend(Deref(Graphics())); }
+
+void Zentaplot::drawLegend(zp::Graphics& g) {
+  auto entries = SplitFields(cLegendValues, ",");
+  g.ForeColor = titleColor;
+  g.TextSize = static_cast<Double>(legendTextSize);
+  g.PenWidth = chartLineWidth;
+  g.PenHeight = chartLineWidth;
+
+  Integer x = legendLocation == LegendLocation::left ? 1 : chartWidth - 1;
+  Integer top = CInt(static_cast<Double>(chartHeight) / 2 - static_cast<Double>(legendHeight) / 2);
+  if (x < 0) x = 0;
+  if (x > g.Width()) x = g.Width() - 10;
+  if (top < 0) top = 0;
+  if (top > g.Height()) top = g.Height() - 10;
+
+  const Integer lP = legendPadding, lN = legendNodeSize, lS = legendLineSpacing, lT = legendTextHeight;
+  const Integer s = shadowSize;
+  Integer rowTop = top + lP;
+  Integer i = 1;
+  for (std::string_view entry : entries) {
+    Color c = getPaletteColor(i);
+    Integer squareTop = CInt(static_cast<Double>(rowTop) + static_cast<Double>(lT) / 2 - static_cast<Double>(lN) / 2);
+    g.ForeColor = shadowColor;
+    g.FillRect(x + lP + s, squareTop + s, lN, lN);
+    g.ForeColor = c;
+    g.FillRect(x + lP, squareTop, lN, lN);
+    g.ForeColor = labelColor;
+    g.DrawString(String(entry), x + lP + lN + s + lS, rowTop + lT, legendWidth, false);
+    rowTop += lS + lT;
+    ++i;
+  }
+
+  if (legendBorder) {
+    g.ForeColor = legendBorderColor;
+    g.DrawRect(x, top, legendWidth, legendHeight);
+  }
+}
+
+}  // namespace zp

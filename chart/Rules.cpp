@@ -1,0 +1,61 @@
+#include <cmath>
+
+#include "chart/Zentaplot.h"
+#include "platform/Text.h"
+
+namespace zp {
+
+void Zentaplot::drawRules(zp::Graphics& g) {
+  if (rules < 1 || (max == 0 && min == 0)) return;
+  // Rules need a range to divide by and a step that moves; without either there is nothing
+  // to mark (and the loops below would never end).
+  const Double range = max - min;
+  Double step = Max(max, Abs(min)) * 0.2;
+  if (range == 0 || !std::isfinite(range) || !(step > 0) || !std::isfinite(step)) return;
+
+  const String pattern = range < 5 ? "-#.##" : "-###";
+  const Integer ruleLeft = marginLeft + leftLegendOffset();
+  const Integer ruleWidth = rules == RuleStyle::ticks ? CInt(static_cast<Double>(chartWidth) * 0.03) : chartWidth - 1;
+
+  g.ForeColor = titleColor;
+  g.PenWidth = chartLineWidth;
+  g.PenHeight = chartLineWidth;
+
+  if (step > 10) {
+    // Keep one significant digit: 24 becomes 20, 96 becomes 100.
+    Integer digits = Len(Str(CInt(Round(step))));
+    Integer p = CInt(std::pow(10.0, static_cast<Double>(digits - 1)));
+    step = Round(step / static_cast<Double>(p)) * static_cast<Double>(p);
+  }
+  Log(" :: nGridStep=" + Str(step) + "; nRuleLeft=" + Str(ruleLeft) + "; ruleWidth=" + Str(ruleWidth));
+
+  auto rule = [&](Double v, Double y) {
+    Integer row = CInt(y);
+    g.DrawLine(ruleLeft, row, ruleLeft + ruleWidth - 1, row);
+    g.DrawString(Format(v, pattern), ruleLeft + 1, CInt(y - 1), chartWidth, false);
+  };
+  const Double height = static_cast<Double>(chartHeight);
+
+  for (Double v = 0;;) {
+    if (v > max) break;
+    v += step;
+    Double y = static_cast<Double>(yzero) - height * (v / range);
+    if (y < static_cast<Double>(marginTop)) break;
+    rule(v, y);
+  }
+  for (Double v = 0;;) {
+    if (v < min) break;
+    v -= step;
+    Double y = static_cast<Double>(yzero) + height * (Abs(v) / range);
+    if (y > static_cast<Double>(g.Height() - marginBottom)) break;
+    rule(v, y);
+  }
+
+  if (yzero < chartHeight) {
+    g.ForeColor = RGB(0, 0, 0);
+    g.DrawLine(ruleLeft, yzero, chartWidth - 1, yzero);
+    g.DrawString("0", ruleLeft + 1, yzero - 1, chartWidth, false);
+  }
+}
+
+}  // namespace zp

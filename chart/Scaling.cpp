@@ -1,0 +1,115 @@
+#include "chart/Zentaplot.h"
+#include <algorithm>
+
+#include "platform/Text.h"
+
+namespace zp {
+
+Integer Zentaplot::leftLegendOffset() const {
+  return legendShow && legendLocation == LegendLocation::left ? legendWidth : 0;
+}
+
+Integer Zentaplot::valueHeight(Double value) const {
+  Double range = max - min;
+  if (range == 0) return 0;
+  return CInt(static_cast<Double>(chartHeight) * (Abs(value) / range));
+}
+
+void Zentaplot::calcChartScale(zp::Graphics& g) {
+  chartWidth = g.Width() - marginLeft - marginRight;
+  chartHeight = g.Height() - marginTop - marginBottom;
+  if (legendShow) {
+    if (legendLocation == LegendLocation::bottom || legendLocation == LegendLocation::top) {
+      chartHeight -= legendHeight;
+      if (chartHeight < 10) chartHeight = 10;
+    } else {
+      chartWidth -= legendWidth;
+      if (chartWidth < 10) chartWidth = 10;
+    }
+  }
+
+  Integer titleLines = CountFields(title, Chr(13));
+  auto pixelsPerUnit = [&] {
+    // Nothing reads this figure; it must merely not divide by an empty range.
+    Double range = max - min;
+    if (range == 0) return 0.0;
+    return (static_cast<Double>(chartHeight) - static_cast<Double>((titleLines + 1) * g.TextHeight()) - 2) / range;
+  };
+
+  if (autoScale) {
+    SeriesReading values(*this);
+    Double hi = 0, lo = 0;
+    for (Integer i = 1; i <= values->Ubound(); ++i) {
+      const SeriesValues& s = (*values)(i);
+      valueCount = s.Count();
+      if (chartType == ChartType::stackedBar) {
+        // Stacks draw each value with its fraction cut off; the range follows what is drawn.
+        Integer positive = 0, negative = 0;
+        for (Double v : s.Values()) {
+          if (v > 0) {
+            positive = CInt(static_cast<Double>(positive) + v);
+          } else {
+            negative = CInt(static_cast<Double>(negative) + v);
+          }
+        }
+        hi = Max(hi, static_cast<Double>(positive));
+        lo = Min(lo, static_cast<Double>(negative));
+      } else {
+        for (Double v : s.Values()) {
+          hi = Max(hi, v);
+          lo = Min(lo, v);
+        }
+      }
+    }
+    Double pad = (hi - lo) * 0.1;
+    hi += pad;
+    if (lo < 0) lo -= pad;
+    if (hi > 5) {
+      hi = Ceil(hi / 10) * 10;
+      lo = Floor(lo / 10) * 10;
+    } else {
+      hi = Ceil(hi);
+      lo = Floor(lo);
+    }
+    min = lo;
+    max = hi;
+    // Describes the range just stored, the one this drawing shows.
+    yscale = pixelsPerUnit();
+    interval = max == Abs(min) ? (max - min) / 5 : (max - min) / 6;
+  } else {
+    yscale = pixelsPerUnit();
+  }
+
+  if (max != min) {
+    yzero = CInt(static_cast<Double>(chartHeight) * (max / (max - min)) + static_cast<Double>(marginTop));
+    Log(" :: yZero: " + Str(yzero));
+  }
+}
+
+Integer Zentaplot::labelLocationTop(Double value, Integer top, Integer bottom, Integer textHeight) {
+  if (chartType != ChartType::bar && chartType != ChartType::stackedBar) return 0;
+  switch (labelValueLocation) {
+    case LabelValueLocation::top: return value > 0 ? top + textHeight : bottom - 2;
+    case LabelValueLocation::bottom: return value > 0 ? bottom - 2 : top + textHeight;
+    case LabelValueLocation::center: {
+      Integer middle = CInt(Round(static_cast<Double>(bottom) - Abs(static_cast<Double>(bottom - top)) / 2));
+      return CInt(static_cast<Double>(middle) + Round(static_cast<Double>(textHeight) / 2));
+    }
+    default: return 0;
+  }
+}
+
+Integer Zentaplot::getSeriesLabelLocation(zp::Graphics& g) {
+  Integer th = g.TextHeight();
+  Integer y = 0;
+  switch (labelSeriesLocation) {
+    case SeriesLabelLocation::plotTop: y = marginTop + th; break;
+    case SeriesLabelLocation::aboveZero: y = yzero - th; break;
+    case SeriesLabelLocation::belowZero: y = yzero + th; break;
+    case SeriesLabelLocation::plotBottom: y = marginTop + chartHeight - th; break;
+    default: y = th + 1; break;
+  }
+  return std::min(y, marginTop + chartHeight);
+}
+
+}  // namespace zp

@@ -1,0 +1,43 @@
+#include "chart/Zentaplot.h"
+#include "platform/Text.h"
+
+namespace zp {
+
+void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Graphics& g) {
+  const String lineBreak = Chr(13);
+  Integer i = 0;
+  for (std::string_view field : SplitFields(s, lineBreak)) {
+    String line(field);
+    Integer left = CInt(static_cast<Double>(x) - g.StringWidth(line) / 2);
+    g.DrawString(line, left, y + g.TextHeight() * i, g.Width(), false);
+    ++i;
+  }
+}
+
+void Zentaplot::drawTitle(zp::Graphics& g) {
+  Log(" :: titleFont: " + g.TextFont + "; titleFontSize: " + Str(g.TextSize));
+  g.TextSize = static_cast<Double>(titleTextSize);
+  // The title is drawn in its own colour, not in whatever the plot happened to leave set.
+  g.ForeColor = titleColor;
+  drawCenteredString(title, CInt(static_cast<Double>(g.Width()) / 2), g.TextHeight() + 2, g);
+}
+
+void Zentaplot::drawValueLabels(zp::Graphics& g) {
+  ValueLabelList& labels = Deref(valueLabels);
+  const std::size_t n = labels.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const ValueLabel label = labels[i];
+    String t = Round(label.Value) == label.Value ? Format(label.Value, "-###,###,###,###,###")
+                                                 : Format(label.Value, "-###,###,###,###.##");
+    if (labelShadow) {
+      g.ForeColor = 0xFFFFFF;
+      drawCenteredString(t, SaturatingAdd(label.PointX, 1), SaturatingAdd(label.PointY, 1), g);
+    }
+    g.ForeColor = labelColor;
+    drawCenteredString(t, label.PointX, label.PointY, g);
+  }
+  // Each label belongs to the drawing that collected it; the next drawing starts without it.
+  labels.clear();
+}
+
+}  // namespace zp

@@ -1,0 +1,46 @@
+#pragma once
+// An off-screen picture with its own persistent drawing surface.
+#include <functional>
+#include <memory>
+
+#include "platform/Graphics.h"
+
+namespace zp {
+
+namespace detail {
+struct PictureAccess;
+}
+
+class Picture {
+ public:
+  // A picture with an alpha channel; nothing drawn stays transparent.
+  Picture(Integer width, Integer height);
+  // A picture of the given depth in bits per pixel: 32 keeps an alpha channel, a smaller
+  // depth (the screen's 24, say) is opaque and starts white. Sizes below 0 count as 0; a
+  // picture of no area has a surface on which drawing does nothing.
+  Picture(Integer width, Integer height, Integer depth);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  Integer Width() const;
+  Integer Height() const;
+  Integer Depth() const;
+
+  // The picture's one surface: the same object on every call, so what is set on it (colour,
+  // pen, text size) stays set.
+  Ref<zp::Graphics> Graphics();
+
+  // Makes the surfaces of pictures created from now on (tests give measuring pictures the
+  // fixed metrics of a recording surface). An empty factory restores the raster surface.
+  // Answers the factory it replaces.
+  using SurfaceFactory = std::function<Ref<zp::Graphics>(Integer width, Integer height, Integer depth)>;
+  static SurfaceFactory SetSurfaceFactory(SurfaceFactory factory);
+
+ private:
+  friend struct detail::PictureAccess;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zp

@@ -1,0 +1,300 @@
+#include "platform/RasterGraphics.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPolygonF>
+#include <QStaticText>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/Text.h"
+#include "platform/detail/PaintTarget.h"
+
+namespace zp {
+
+namespace {
+
+// Qt geometry is int; the chart's is Integer. Anything beyond this lies far outside every
+// surface, and keeping it here leaves room to add widths without overflowing int.
+constexpr Integer kCoordLimit = 1 << 28;
+Integer Clamp(Integer v) { return std::clamp<Integer>(v, -kCoordLimit, kCoordLimit); }
+int Coord(Integer v) { return static_cast<int>(Clamp(v)); }
+// Pens wider than any surface paint the same as a surface-wide pen.
+constexpr Integer kPenLimit = 1 << 16;
+
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)); }
+
+QString ToQString(const String& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// One text laid out in one font. Text dominates a chart's drawing time, and a chart draws the
+// same few texts (rule values, captions, legend entries) on every redraw, so each distinct text
+// is shaped once and then reused.
+struct TextEntry {
+  qreal width = -1;  // not measured yet
+  std::optional<QStaticText> line;
+  Integer wrapWidth = 0;
+  std::optional<QStaticText> wrapped;
+};
+
+struct FontEntry {
+  explicit FontEntry(const QFont& f) : font(f), metricsF(f) {
+    QFontMetrics metrics(f);
+    height = metrics.height();
+    ascent = metricsF.ascent();
+  }
+
+  TextEntry& Text(const String& text) {
+    // Random data can bring endless distinct texts; keep the cache from growing without bound.
+    if (texts.size() >= 4096 && texts.find(text) == texts.end()) texts.clear();
+    return texts[text];
+  }
+
+  QStaticText Layout(const String& text, Integer wrapWidth) const {
+    QStaticText st(ToQString(text));
+    st.setTextFormat(Qt::PlainText);
+    if (wrapWidth > 0) st.setTextWidth(static_cast<qreal>(Coord(wrapWidth)));
+    st.prepare(QTransform(), font);
+    return st;
+  }
+
+  const QStaticText& Line(TextEntry& e, const String& text) const {
+    if (!e.line) e.line = Layout(text, 0);
+    return *e.line;
+  }
+
+  const QStaticText& Wrapped(TextEntry& e, const String& text, Integer wrapWidth) const {
+    if (!e.wrapped || e.wrapWidth != wrapWidth) {
+      e.wrapped = Layout(text, wrapWidth);
+      e.wrapWidth = wrapWidth;
+    }
+    return *e.wrapped;
+  }
+
+  qreal Width(TextEntry& e, const String& text) const {
+    if (e.width < 0) e.width = metricsF.horizontalAdvance(ToQString(text));
+    return e.width;
+  }
+
+  QFont font;
+  QFontMetricsF metricsF;
+  Integer height = 0;
+  qreal ascent = 0;
+  std::unordered_map<String, TextEntry> texts;
+};
+
+// Fonts by family and pixel size, shared by every surface so that a fresh picture (one per
+// output, one per legend measurement) starts with the texts already laid out.
+std::shared_ptr<FontEntry> FontFor(const String& family, Double size) {
+  static std::map<std::pair<String, int>, std::shared_ptr<FontEntry>> fonts;
+  // NaN, zero and negative sizes mean the default font's own size; absurd sizes are capped so
+  // the glyph cache stays reasonable.
+  int pixels = std::isfinite(size) && size >= 0.5 ? static_cast<int>(std::lround(std::min(size, 1000.0))) : 0;
+  String key = (family == "System") ? String() : family;
+  auto& slot = fonts[{key, pixels}];
+  if (!slot) {
+    if (fonts.size() > 256) {
+      fonts.clear();
+      return FontFor(family, size);
+    }
+    QFont f = QGuiApplication::font();
+    if (!key.empty()) f.setFamily(ToQString(key));
+    if (pixels > 0) f.setPixelSize(pixels);
+    slot = std::make_shared<FontEntry>(f);
+  }
+  return slot;
+}
+
+// The pixels a pen of pw x ph covers when its top-left corner runs from a to b: the convex hull
+// of the pen's corners at both ends.
+QPolygonF SweptPen(QPointF a, QPointF b, qreal pw, qreal ph) {
+  std::array<QPointF, 8> pts = {a, a + QPointF(pw, 0), a + QPointF(pw, ph), a + QPointF(0, ph),
+                                b, b + QPointF(pw, 0), b + QPointF(pw, ph), b + QPointF(0, ph)};
+  std::sort(pts.begin(), pts.end(), [](QPointF p, QPointF q) { return p.x() < q.x() || (p.x() == q.x() && p.y() < q.y()); });
+  auto cross = [](QPointF o, QPointF p, QPointF q) {
+    return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
+  };
+  std::array<QPointF, 16> hull{};
+  std::size_t k = 0;
+  for (const auto& p : pts) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+    hull[k++] = pts[i];
+  }
+  QPolygonF poly;
+  for (std::size_t i = 0; i + 1 < k; ++i) poly << hull[i];
+  return poly;
+}
+
+}  // namespace
+
+struct RasterGraphics::Impl {
+  explicit Impl(std::shared_ptr<detail::PaintTarget> t) : target(std::move(t)) {}
+
+  QPainter* Painter() {
+    if (painter && painter->isActive()) return &*painter;
+    QPaintDevice* device = target ? target->Device() : nullptr;
+    if (device == nullptr) return nullptr;
+    painter.emplace();
+    if (!painter->begin(device)) {
+      painter.reset();
+      return nullptr;
+    }
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painterFont = nullptr;
+    target->Began(*painter);
+    return &*painter;
+  }
+
+  void End() {
+    if (painter && painter->isActive()) painter->end();
+    painter.reset();
+  }
+
+  // Text needs a GUI application for its fonts; without one there is nothing to measure with.
+  FontEntry* Font(const Graphics& g) {
+    if (qGuiApp == nullptr) return nullptr;
+    bool sameSize = g.TextSize == fontSize || (std::isnan(g.TextSize) && std::isnan(fontSize));
+    if (!font || !sameSize || g.TextFont != fontFamily) {
+      font = FontFor(g.TextFont, g.TextSize);
+      fontSize = g.TextSize;
+      fontFamily = g.TextFont;
+    }
+    return font.get();
+  }
+
+  std::shared_ptr<detail::PaintTarget> target;
+  std::optional<QPainter> painter;
+  std::shared_ptr<FontEntry> font;
+  Double fontSize = 0;
+  String fontFamily;
+  const FontEntry* painterFont = nullptr;
+};
+
+RasterGraphics::RasterGraphics(std::shared_ptr<detail::PaintTarget> target)
+    : impl_(std::make_unique<Impl>(std::move(target))) {}
+
+RasterGraphics::~RasterGraphics() { impl_->End(); }
+
+void RasterGraphics::EndPainting() { impl_->End(); }
+
+Integer RasterGraphics::Width() const { return impl_->target ? impl_->target->LogicalSize().width() : 0; }
+Integer RasterGraphics::Height() const { return impl_->target ? impl_->target->LogicalSize().height() : 0; }
+
+Integer RasterGraphics::TextHeight() {
+  FontEntry* f = impl_->Font(*this);
+  return f ? f->height : 0;
+}
+
+void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
+  if (w <= 0 || h <= 0) return;
+  QPainter* p = impl_->Painter();
+  if (p == nullptr) return;
+  p->fillRect(QRect(Coord(x), Coord(y), Coord(w), Coord(h)), ToQColor(ForeColor));
+}
+
+void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
+  Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
+  if (pw < 1 || ph < 1) return;
+  x1 = Clamp(x1), y1 = Clamp(y1), x2 = Clamp(x2), y2 = Clamp(y2);
+  if (x1 == x2 || y1 == y2) {
+    // Straight lines are exact pixel runs, end points included.
+    FillRect(std::min(x1, x2), std::min(y1, y2), Abs(x2 - x1) + pw, Abs(y2 - y1) + ph);
+    return;
+  }
+  QPainter* p = impl_->Painter();
+  if (p == nullptr) return;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, true);
+  p->setPen(Qt::NoPen);
+  p->setBrush(ToQColor(ForeColor));
+  p->drawPolygon(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)), static_cast<qreal>(pw),
+                          static_cast<qreal>(ph)));
+  p->restore();
+}
+
+void RasterGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
+  Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
+  if (w <= 0 || h <= 0 || pw < 1 || ph < 1) return;
+  x = Clamp(x), y = Clamp(y), w = Clamp(w), h = Clamp(h);
+  if (2 * pw >= w || 2 * ph >= h) {
+    FillRect(x, y, w, h);
+    return;
+  }
+  FillRect(x, y, w, ph);
+  FillRect(x, y + h - ph, w, ph);
+  FillRect(x, y + ph, pw, h - 2 * ph);
+  FillRect(x + w - pw, y + ph, pw, h - 2 * ph);
+}
+
+void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
+  if (w <= 0 || h <= 0) return;
+  QPainter* p = impl_->Painter();
+  if (p == nullptr) return;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, true);
+  p->setPen(Qt::NoPen);
+  p->setBrush(ToQColor(ForeColor));
+  p->drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h)));
+  p->restore();
+}
+
+void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
+  QPolygonF poly;
+  for (std::size_t i = 1; i + 1 < points.size(); i += 2) poly << QPointF(Coord(points[i]), Coord(points[i + 1]));
+  if (poly.size() < 3) return;
+  QPainter* p = impl_->Painter();
+  if (p == nullptr) return;
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, true);
+  p->setPen(Qt::NoPen);
+  p->setBrush(ToQColor(ForeColor));
+  p->drawPolygon(poly);
+  p->restore();
+}
+
+void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth, bool) {
+  if (text.empty()) return;
+  FontEntry* f = impl_->Font(*this);
+  if (f == nullptr) return;
+  QPainter* p = impl_->Painter();
+  if (p == nullptr) return;
+  TextEntry& e = f->Text(text);
+  bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
+  const QStaticText& st = wraps ? f->Wrapped(e, text, wrapWidth) : f->Line(e, text);
+  if (impl_->painterFont != f) {
+    p->setFont(f->font);
+    impl_->painterFont = f;
+  }
+  p->setPen(ToQColor(ForeColor));
+  p->drawStaticText(QPointF(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent), st);
+}
+
+Double RasterGraphics::StringWidth(const String& text) {
+  FontEntry* f = impl_->Font(*this);
+  if (f == nullptr || text.empty()) return 0;
+  return f->Width(f->Text(text), text);
+}
+
+Integer RasterGraphics::StringHeight(const String& text, Integer wrapWidth) {
+  FontEntry* f = impl_->Font(*this);
+  if (f == nullptr) return 0;
+  bool multiLine = text.find('\n') != String::npos;
+  if (!multiLine && (text.empty() || wrapWidth <= 0)) return f->height;
+  TextEntry& e = f->Text(text);
+  bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
+  if (!wraps && !multiLine) return f->height;
+  const QStaticText& st = wraps ? f->Wrapped(e, text, wrapWidth) : f->Line(e, text);
+  return std::max<Integer>(f->height, static_cast<Integer>(std::ceil(st.size().height())));
+}
+
+}  // namespace zp
