@@ -7,6 +7,8 @@
 
 namespace zp {
 
+struct SeriesTotals;
+
 class Zentaplot : public Canvas {
  public:
   Zentaplot();
@@ -184,6 +186,13 @@ class Zentaplot : public Canvas {
 
  private:
   std::shared_ptr<const SeriesSet> drawingSeries_;
+
+  // The renderers' steps that take a series already read, so one drawing reads each series
+  // once however many nodes or totals it draws from it.
+  void drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, const SeriesTotals& totals);
+  // A series' total centred at x, its baseline chosen by seriesValueLocation: high is how far
+  // the series reaches above the zero line, low how far below.
+  void drawSeriesTotal(zp::Graphics& g, Double sum, Double high, Double low, Integer x);
 };
 
 }  // namespace zp

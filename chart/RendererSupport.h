@@ -1,0 +1,41 @@
+#pragma once
+// Arithmetic the stacked-bar, line and pie renderers share. Properties are plain fields that a
+// caller may set to anything, so every Integer step saturates and every Double-to-Integer
+// conversion goes through CInt: an odd setting draws something odd, never undefined behaviour.
+#include <limits>
+#include <vector>
+
+#include "platform/Text.h"
+#include "platform/Types.h"
+
+namespace zp {
+
+class Zentaplot;
+
+inline Double AsDouble(Integer v) { return static_cast<Double>(v); }
+
+inline Integer SaturatingSub(Integer a, Integer b) {
+  Integer r = 0;
+  if (__builtin_sub_overflow(a, b, &r)) {
+    return b < 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+  }
+  return r;
+}
+
+// What a series' total is drawn from: the exact sums of the values as read, with fractions.
+struct SeriesTotals {
+  Double sum = 0;
+  Double positiveSum = 0;  // the values of 0 or more
+  Double negativeSum = 0;  // the values below 0
+  Double largest = 0;      // the greatest of 0 and every value
+  Double smallest = 0;     // the least of 0 and every value
+};
+
+SeriesTotals Summarize(const std::vector<Double>& values);
+
+// Pixels between the zero row and the row of v, before any truncation: the line chart and the
+// series totals round the row, not the height. A zero range has no scale: every value then
+// stands on the zero line rather than at an infinite height.
+Double ExactValueHeight(const Zentaplot& z, Double v);
+
+}  // namespace zp

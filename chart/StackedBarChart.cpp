@@ -1,0 +1,107 @@
+#include <cmath>
+#include <vector>
+
+#include "chart/RendererSupport.h"
+#include "chart/Zentaplot.h"
+#include "platform/Text.h"
+
+namespace zp {
+
+void Zentaplot::stackedBarChart(zp::Graphics& g) {
+  SeriesReading reading(*this);
+  calcChartScale(g);
+  drawRules(g);
+
+  const Integer n = series.Ubound();
+  const Double w = AsDouble(chartWidth) / (2.0 * AsDouble(n) + 1.0);
+  const Double firstMiddle = AsDouble(marginLeft) + w + w / 2 + AsDouble(leftLegendOffset());
+
+  // The totals are summed while the stacks are drawn, so no series is read a second time.
+  std::vector<SeriesTotals> totals;
+  Integer x = CInt(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()));
+  for (Integer j = 1; j <= n; ++j) {
+    Log(" :: >>> Series: " + CStr(j) + " of " + CStr(n));
+    Integer posTop = SaturatingAdd(yzero, 1);
+    Integer negTop = posTop;
+    const std::vector<Double>& values = (*reading)(j).Values();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Double v = values[i];
+      const Color c = getPaletteColor(static_cast<Integer>(i) + 1);
+      const Integer h = stackedBarChartBar(g, x, CInt(v), posTop, negTop, CInt(w), c);
+      // The side is chosen by the value as read: -0.5 draws as 0 and moves neither top.
+      if (v < 0) {
+        negTop = SaturatingAdd(negTop, h);
+      } else {
+        posTop = SaturatingSub(posTop, h);
+      }
+    }
+    if (seriesValues) totals.push_back(Summarize(values));
+    x = CInt(AsDouble(x) + 2 * w);
+  }
+
+  if (labelSeries) {
+    Integer captionX = CInt(firstMiddle);
+    const Integer y = getSeriesLabelLocation(g);
+    g.ForeColor = titleColor;
+    for (Integer k = 1; k <= captions.Ubound(); ++k) {
+      drawCenteredString(captions(k), captionX, y, g);
+      captionX = CInt(AsDouble(captionX) + 2 * w);
+    }
+  }
+
+  if (seriesValues) {
+    Integer totalX = CInt(firstMiddle);
+    g.ForeColor = titleColor;
+    for (const SeriesTotals& t : totals) {
+      drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, totalX);
+      totalX = CInt(AsDouble(totalX) + 2 * w);
+    }
+  }
+
+  drawValueLabels(g);
+}
+
+Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value, Integer posTop, Integer negTop,
+                                      Integer width, Color c) {
+  const Integer h = valueHeight(AsDouble(value));
+  const Integer top = value < 0 ? SaturatingAdd(negTop, 1) : SaturatingSub(SaturatingSub(posTop, h), 1);
+  const Integer bottom = SaturatingAdd(top, h);
+
+  const Integer s = shadowSize;
+  if (s > 0) {
+    g.ForeColor = shadowColor;
+    // A positive segment's strip is moved down by the shadow offset and cut at the zero line,
+    // so it never shows under the stack's negative part.
+    const Integer start = value > 0 ? SaturatingAdd(top, s) : top;
+    Integer height = h;
+    if (value > 0 && yzero < SaturatingAdd(start, h)) {
+      height = SaturatingSub(yzero, start);
+      if (height < 0) height = 0;
+    }
+    if (height > 0) g.FillRect(SaturatingAdd(x, width), start, s, height);
+    if (value < 0) g.FillRect(SaturatingAdd(x, s), bottom, width, s);
+  }
+
+  g.ForeColor = c;
+  g.FillRect(x, top, width, h);
+
+  String suffix;
+  if (labelValues) {
+    if (value != 0 || showZeroValues) {
+      const Integer y = labelLocationTop(AsDouble(value), top, bottom, g.TextHeight());
+      addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), y);
+      suffix = " : LTop: " + CStr(y) + " w LHt: " + CStr(g.TextHeight());
+    } else {
+      suffix = ": Zero value so not showing.";
+    }
+  }
+  Log(" :: Stacked Bar value: " + CStr(value) + " (" + CStr(top) + " to " + CStr(bottom) + ")" + suffix);
+  return h;
+}
+
+void Zentaplot::stackedBarChartSeriesValue(zp::Graphics& g, const String& values, Integer x) {
+  const SeriesTotals t = Summarize(SeriesValues(values).Values());
+  drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, x);
+}
+
+}  // namespace zp
