@@ -10,6 +10,7 @@ namespace zp {
 namespace detail {
 struct PictureAccess;
 }
+class FolderItem;
 
 class Picture {
  public:
@@ -36,6 +37,21 @@ class Picture {
   // Answers the factory it replaces.
   using SurfaceFactory = std::function<Ref<zp::Graphics>(Integer width, Integer height, Integer depth)>;
   static SurfaceFactory SetSurfaceFactory(SurfaceFactory factory);
+
+  // Export (PictureExport.cpp). Format codes for Save; the quality code means nothing for a
+  // lossless format.
+  static constexpr Integer SaveAsPNG = 150;
+  static constexpr Integer QualityDefault = -1;
+  // Whether pictures can be saved as the given type; "public.png" is.
+  static bool IsExportFormatSupported(const String& type);
+  // Writes the picture to file, replacing a file of that name. Raises NilObjectException for a
+  // Nil file, IOException (naming the file and the reason) when writing fails and
+  // UnsupportedOperationException for a format it does not know.
+  void Save(const Ref<FolderItem>& file, Integer format, Integer quality = QualityDefault);
+  // Replaces the answer of IsExportFormatSupported (tests play a system without PNG export);
+  // empty restores the real one. Answers the check it replaces.
+  using ExportCheck = std::function<bool(const String& type)>;
+  static ExportCheck SetExportFormatCheck(ExportCheck check);
 
  private:
   friend struct detail::PictureAccess;

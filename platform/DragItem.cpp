@@ -1,0 +1,58 @@
+#include "platform/DragItem.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/Picture.h"
+#include "platform/detail/PictureImage.h"
+
+namespace zp {
+
+namespace {
+DragHandler& Handler() {
+  static DragHandler handler;
+  return handler;
+}
+
+// Big enough to recognise the chart, small enough not to hide where it is dropped.
+constexpr int kThumbnailSide = 160;
+}  // namespace
+
+DragItem::DragItem(RectControl* control, Integer left, Integer top, Integer width, Integer height,
+                   Ref<zp::Picture> picture)
+    : control_(control), left_(left), top_(top), width_(width), height_(height), picture_(std::move(picture)) {}
+
+DragItem::~DragItem() = default;
+
+void DragItem::Drag() {
+  if (Handler()) {
+    Handler()(*this);
+    return;
+  }
+  if (!picture_ || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+  const QImage& image = detail::PictureImage(*picture_);
+  if (image.isNull()) return;
+
+  // The drag belongs to the window under the pointer, where the press that started it landed.
+  QObject* source = QApplication::activeWindow();
+  if (source == nullptr) source = QCoreApplication::instance();
+  auto* data = new QMimeData;
+  data->setImageData(image.copy());
+  QPixmap thumbnail = QPixmap::fromImage(image.width() > kThumbnailSide || image.height() > kThumbnailSide
+                                             ? image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio,
+                                                            Qt::SmoothTransformation)
+                                             : image);
+  // Qt owns the drag once it runs and deletes it when the drop is done.
+  auto* drag = new QDrag(source);
+  drag->setMimeData(data);
+  drag->setPixmap(thumbnail);
+  drag->setHotSpot(QPoint(thumbnail.width() / 2, thumbnail.height() / 2));
+  drag->exec(Qt::CopyAction);
+}
+
+DragHandler SetDragHandler(DragHandler handler) { return std::exchange(Handler(), std::move(handler)); }
+
+}  // namespace zp

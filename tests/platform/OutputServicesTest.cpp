@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/Clipboard.h"
+#include "platform/DragItem.h"
+#include "platform/Exceptions.h"
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "platform/Printing.h"
+#include "platform/RecordingGraphics.h"
+#include "platform/detail/PictureImage.h"
+#include "platform/detail/Printout.h"
+#include "support/Seams.h"
+
+using namespace zp;
+using zp::test::Seam;
+
+namespace {
+
+constexpr Color kRed = 0xFF0000, kBlue = 0x0000FF;
+
+// A picture painted blue with a red square at its top left.
+Ref<Picture> Painted(Integer w, Integer h, Integer depth = 32) {
+  auto p = std::make_shared<Picture>(w, h, depth);
+  Graphics& g = *p->Graphics();
+  g.ForeColor = kBlue;
+  g.FillRect(0, 0, w, h);
+  g.ForeColor = kRed;
+  g.FillRect(0, 0, 4, 4);
+  return p;
+}
+
+QString Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+QRgb Rgb(Color c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+}  // namespace
+
+// ---- Saving ----
+
+TEST(PictureSave, WritesAPngOfThePicture) {
+  QTemporaryDir dir;
+  auto file = FolderItem(dir.path().toStdString()).Child("chart.png");
+  for (Integer depth : {32, 24}) {
+    Painted(30, 20, depth)->Save(file, Picture::SaveAsPNG, Picture::QualityDefault);
+    const QImage saved(QString::fromStdString(file->NativePath()));
+    ASSERT_EQ(saved.size(), QSize(30, 20)) << depth;
+    EXPECT_EQ(saved.pixel(1, 1), Rgb(kRed)) << depth;
+    EXPECT_EQ(saved.pixel(29, 19), Rgb(kBlue)) << depth;
+  }
+}
+
+TEST(PictureSave, FailuresRaiseTheirOwnClasses) {
+  QTemporaryDir dir;
+  auto picture = Painted(5, 5);
+  EXPECT_THROW(picture->Save(nullptr, Picture::SaveAsPNG), NilObjectException);
+  auto file = FolderItem(dir.path().toStdString()).Child("chart.png");
+  EXPECT_THROW(picture->Save(file, 151), UnsupportedOperationException);
+  EXPECT_FALSE(file->Exists());
+
+  auto unreachable = FolderItem(dir.filePath("missing").toStdString()).Child("chart.png");
+  try {
+    picture->Save(unreachable, Picture::SaveAsPNG);
+    ADD_FAILURE() << "no exception";
+  } catch (const IOException& e) {
+    EXPECT_NE(e.Message.find(unreachable->NativePath()), String::npos) << e.Message;
+  }
+}
+
+TEST(PictureSave, ExportCheckAnswersPngAndCanBeReplaced) {
+  EXPECT_TRUE(Picture::IsExportFormatSupported("public.png"));
+  EXPECT_FALSE(Picture::IsExportFormatSupported("com.example.unknown"));
+  {
+    Seam<Picture::ExportCheck, &Picture::SetExportFormatCheck> none([](const String&) { return false; });
+    EXPECT_FALSE(Picture::IsExportFormatSupported("public.png"));
+  }
+  EXPECT_TRUE(Picture::IsExportFormatSupported("public.png"));
+}
+
+// ---- Clipboard ----
+
+TEST(ClipboardService, PutsACopyOfThePictureOnTheSystemClipboard) {
+  auto picture = Painted(30, 20);
+  Clipboard c;
+  c.SetPicture(picture);
+  c.Close();
+  EXPECT_EQ(c.Picture(), picture);
+
+  // Drawing on the picture afterwards does not reach what was put there.
+  picture->Graphics()->ForeColor = kBlue;
+  picture->Graphics()->FillRect(0, 0, 30, 20);
+
+  const QImage pasted = QGuiApplication::clipboard()->image();
+  ASSERT_EQ(pasted.size(), QSize(30, 20));
+  EXPECT_EQ(pasted.pixel(1, 1), Rgb(kRed));
+  EXPECT_EQ(pasted.pixel(20, 10), Rgb(kBlue));
+}
+
+TEST(ClipboardService, NilAndClosedPutNothing) {
+  QGuiApplication::clipboard()->setText("before");
+  Clipboard nil;
+  nil.SetPicture(nullptr);
+  Clipboard closed;
+  closed.Close();
+  closed.SetPicture(Painted(3, 3));
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST(ClipboardService, HandlerReceivesThePictureInsteadOfTheSystem) {
+  QGuiApplication::clipboard()->setText("untouched");
+  std::vector<Ref<Picture>> captured;
+  Seam<ClipboardHandler, &SetClipboardHandler> seam([&](const Ref<Picture>& p) { captured.push_back(p); });
+  auto picture = Painted(3, 3);
+  Clipboard c;
+  c.SetPicture(picture);
+  ASSERT_EQ(captured.size(), 1u);
+  EXPECT_EQ(captured[0], picture);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
+}
+
+// ---- Drag ----
+
+TEST(DragService, HandlerCapturesTheDragWithItsRectangleAndPicture) {
+  std::vector<std::tuple<Integer, Integer, Integer, Integer, Ref<Picture>>> drags;
+  Seam<DragHandler, &SetDragHandler> seam([&](const DragItem& d) {
+    drags.emplace_back(d.Left(), d.Top(), d.Width(), d.Height(), d.Picture());
+  });
+  auto picture = Painted(8, 6);
+  DragItem d(nullptr, 3, 4, 8, 6);
+  EXPECT_EQ(d.Picture(), nullptr);
+  d.SetPicture(picture);
+  d.Drag();
+  ASSERT_EQ(drags.size(), 1u);
+  EXPECT_EQ(drags[0], std::make_tuple(Integer{3}, Integer{4}, Integer{8}, Integer{6}, picture));
+}
+
+// ---- Printing ----
+
+TEST(PrinterDialog, HandlerAnswersInPlaceOfTheDialog) {
+  auto recording = std::make_shared<RecordingGraphics>(100, 50);
+  auto setup = std::make_shared<PrinterSetup>();
+  Ref<PrinterSetup> seen;
+  {
+    Seam<PrinterDialogHandler, &SetPrinterDialogHandler> seam([&](const Ref<PrinterSetup>& s) {
+      seen = s;
+      return recording;
+    });
+    EXPECT_EQ(OpenPrinterDialog(setup), recording);
+    EXPECT_EQ(seen, setup);
+  }
+  Seam<PrinterDialogHandler, &SetPrinterDialogHandler> cancel([](const Ref<PrinterSetup>&) { return nullptr; });
+  EXPECT_EQ(OpenPrinterDialog(), nullptr);
+}
+
+TEST(PrinterSetupTest, OrientationSwapsThePageSides) {
+  PrinterSetup setup;
+  setup.SetLandscape(false);
+  const Integer w = setup.PageWidth(), h = setup.PageHeight();
+  EXPECT_GT(h, w);
+  EXPECT_GT(w, 400);  // every common paper is wider than 5.5 inches
+  setup.SetLandscape(true);
+  EXPECT_TRUE(setup.Landscape());
+  EXPECT_EQ(setup.PageWidth(), h);
+  EXPECT_EQ(setup.PageHeight(), w);
+}
+
+TEST(PageSurface, IsInPointsUntilFittedThenScalesTheContentToThePage) {
+  struct Case {
+    QSize content;
+    QRect inked;  // device pixels the content's full-size fill covers
+  };
+  // A 1000 x 800 printable area at 144 dpi.
+  const Case cases[] = {
+      {QSize(100, 50), QRect(0, 0, 1000, 500)},   // width-bound: 10 times
+      {QSize(50, 100), QRect(300, 0, 400, 800)},  // height-bound: 8 times, centred across
+      {QSize(), QRect(0, 0, 1000, 800)},          // points: 500 x 400 at 2 pixels each
+  };
+  for (const Case& c : cases) {
+    auto page = std::make_shared<QImage>(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    page->fill(Qt::transparent);
+    {
+      Ref<Graphics> g = detail::MakePageSurface(page, page->size(), 144);
+      FitPrintout(*g, c.content.width(), c.content.height());
+      const QSize logical = c.content.isEmpty() ? QSize(500, 400) : c.content;
+      EXPECT_EQ(g->Width(), logical.width());
+      EXPECT_EQ(g->Height(), logical.height());
+      g->ForeColor = kRed;
+      g->FillRect(0, 0, g->Width(), g->Height());
+    }
+    SCOPED_TRACE(testing::Message() << c.content.width() << "x" << c.content.height());
+    for (QPoint p : {c.inked.topLeft(), c.inked.bottomRight(), c.inked.center()})
+      EXPECT_EQ(page->pixel(p), Rgb(kRed)) << p.x() << "," << p.y();
+    const QRect r = c.inked;
+    for (QPoint p : {QPoint(r.left() - 1, r.top()), QPoint(r.right() + 1, r.top()), QPoint(r.left(), r.bottom() + 1)})
+      if (page->rect().contains(p)) {
+        EXPECT_EQ(qAlpha(page->pixel(p)), 0) << p.x() << "," << p.y();
+      }
+  }
+}
+
+TEST(PageSurface, FittingOtherSurfacesChangesNothing) {
+  RecordingGraphics g(30, 20);
+  FitPrintout(g, 300, 200);
+  EXPECT_EQ(g.Width(), 30);
+  EXPECT_EQ(g.Height(), 20);
+}
+
+TEST(Printout, PrintsExactlyOneSheetWhenReleased) {
+  QTemporaryDir dir;
+  for (bool draw : {true, false}) {
+    const QString pdf = dir.filePath(draw ? "drawn.pdf" : "blank.pdf");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    Ref<Graphics> g = detail::MakePrintout(std::move(printer));
+    if (draw) {
+      FitPrintout(*g, 728, 315);
+      g->ForeColor = kRed;
+      g->FillRect(0, 0, 728, 315);
+      g->DrawString("Zentaplot", 10, 20);
+    }
+    EXPECT_FALSE(Contents(pdf).contains("%%EOF")) << "the sheet was finished before the surface was released";
+    g.reset();
+    const QString text = Contents(pdf);
+    EXPECT_TRUE(text.contains("%%EOF")) << draw;
+    EXPECT_EQ(text.count(QRegularExpression("/Type\\s*/Page\\b")), 1) << draw;
+  }
+}
