@@ -107,19 +107,8 @@ void BM_ReferenceBarChart2(benchmark::State& state) {
   }
 }
 
-void BM_Clear(benchmark::State& state) {
-  QImage image(kChartWidth, kChartHeight, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    QPainter p(&image);
-    p.fillRect(image.rect(), Qt::white);
-    p.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
-}
-
 const bool registered = [] {
   benchmark::RegisterBenchmark(kReferenceBarChart2.c_str(), BM_ReferenceBarChart2)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(kClear.c_str(), BM_Clear)->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

@@ -12,7 +12,7 @@ namespace bench {
 
 inline const std::string kBarChart2 = "Example/Bar Chart 2";
 inline const std::string kReferenceBarChart2 = "Reference/Bar Chart 2 (plain QPainter)";
-inline const std::string kClear = "Reference/Clear to white";
+inline const std::string kClear = "Picture/Clear to white";
 inline const std::string kSavePng = "Output/saveChart PNG";
 inline const std::string kWindowStart = "Window/Build and first example";
 

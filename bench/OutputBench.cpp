@@ -1,0 +1,42 @@
+// saveChart as the demo's "Save Chart" runs it: the chart drawn on a fresh picture and written
+// as a PNG file, here into a temporary folder standing in for the user's documents.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "DemoCharts.h"
+#include "Targets.h"
+#include "platform/FolderItem.h"
+
+namespace bench {
+namespace {
+
+void SaveChart(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("zentaplot-bench-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  auto old = zp::SpecialFolder::SetDocumentsResolver([&] { return std::make_shared<zp::FolderItem>(folder.string()); });
+
+  DemoCharts demo;
+  demo.Open();
+  demo.ExampleBar2();
+  for (auto _ : state) {
+    if (!demo.Chart().saveChart("Zentaplot_bench.png")) {
+      state.SkipWithError("saveChart wrote no file");
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(folder / "Zentaplot_bench.png"));
+
+  zp::SpecialFolder::SetDocumentsResolver(std::move(old));
+  fs::remove_all(folder);
+}
+
+const bool registered = [] {
+  benchmark::RegisterBenchmark(kSavePng.c_str(), SaveChart)->Unit(benchmark::kMicrosecond);
+  return true;
+}();
+
+}  // namespace
+}  // namespace bench
