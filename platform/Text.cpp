@@ -17,6 +17,14 @@ Double Val(std::string_view text) {
   }
   // from_chars reads "inf" and "nan" too; only digits or a point may start a number here.
   if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
+  // Chart data is mostly short whole numbers, read here exactly without the general parser;
+  // fractions, exponents and long numbers go on to from_chars.
+  std::uint64_t whole = 0;
+  std::size_t j = i;
+  for (; j < text.size() && j - i < 15 && text[j] >= '0' && text[j] <= '9'; ++j) whole = whole * 10 + std::uint64_t(text[j] - '0');
+  if (j > i && (j == text.size() || !(text[j] == '.' || text[j] == 'e' || text[j] == 'E' || (text[j] >= '0' && text[j] <= '9')))) {
+    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
   double value = 0.0;
   auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
                                    std::chars_format::general);
@@ -172,8 +180,9 @@ String Format(Double value, std::string_view mask) {
       std::snprintf(buf, sizeof buf, "%.0f", rounded);
       String whole = buf;
       if (fracDigits > 0) {
-        while (static_cast<int>(whole.size()) <= fracDigits) whole.insert(0, "0");
-        whole.insert(whole.size() - static_cast<std::size_t>(fracDigits), ".");
+        const auto frac = static_cast<std::size_t>(fracDigits);
+        if (whole.size() <= frac) whole = String(frac + 1 - whole.size(), '0') + whole;
+        whole = whole.substr(0, whole.size() - frac) + "." + whole.substr(whole.size() - frac);
       }
       digits = whole;
     }
@@ -185,9 +194,9 @@ String Format(Double value, std::string_view mask) {
     fracPart.pop_back();
   }
   intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size()));
-  while (static_cast<int>(intPart.size()) < std::max(intRequired, 1)) intPart.insert(0, "0");
+  while (static_cast<int>(intPart.size()) < std::max(intRequired, 1)) intPart.insert(0, 1, '0');
   if (thousands) {
-    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) intPart.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) intPart.insert(static_cast<std::size_t>(i), 1, ',');
   }
   bool isZero = intPart.find_first_not_of("0,") == String::npos && fracPart.find_first_not_of('0') == String::npos;
   String sign;

@@ -12,6 +12,7 @@ using namespace zp;
 namespace {
 
 constexpr Color kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000;
+constexpr Integer kBig = Integer{1} << 40;  // far beyond any surface
 
 Color PixelOf(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 int AlphaAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)); }
@@ -109,6 +110,46 @@ TEST(RasterGraphics, FillRectPaintsExactlyItsBoxInTheColour) {
   EXPECT_EQ(AlphaAt(img, 15, 6), 0);
   EXPECT_EQ(AlphaAt(img, 5, 10), 0);
   EXPECT_EQ(InkIn(img, img.rect()), 40);
+}
+
+TEST(RasterGraphics, FillRectCutsBoxesAtThePictureEdges) {
+  struct Case {
+    Integer x, y, w, h;
+    int ink;  // pixels covered on the 40 x 30 picture
+  };
+  const Case cases[] = {
+      {-5, -5, 10, 10, 25},   {35, 25, 10, 10, 25}, {-100, 7, 1000, 1, 40}, {3, -100, 1, 1000, 30},
+      {40, 0, 5, 5, 0},       {0, 30, 5, 5, 0},     {-10, 0, 10, 5, 0},     {0, -10, 5, 10, 0},
+      {-kBig, -kBig, 2 * kBig, 2 * kBig, 1200},
+  };
+  // Opaque boxes are filled word by word, translucent ones by the raster engine: both cut alike.
+  for (Color colour : {kRed, 0x80000000u | kRed}) {
+    for (const Case& c : cases) {
+      Sheet s;
+      s.g.ForeColor = colour;
+      s.g.FillRect(c.x, c.y, c.w, c.h);
+      EXPECT_EQ(InkIn(s.Image(), s.Image().rect()), c.ink)
+          << std::hex << colour << std::dec << ": " << c.x << ", " << c.y << ", " << c.w << ", " << c.h;
+    }
+  }
+}
+
+TEST(RasterGraphics, OneWideBoxesFillTheirColumnInEachFormat) {
+  for (Integer depth : {Integer{32}, Integer{24}}) {
+    Picture picture(40, 30, depth);
+    Graphics& g = *picture.Graphics();
+    g.ForeColor = kBlue;
+    g.FillRect(0, 0, 40, 30);
+    g.ForeColor = kRed;
+    g.FillRect(3, 4, 1, 20);
+    const QImage& img = detail::PictureImage(picture);
+    EXPECT_EQ(PixelOf(img, 3, 4), kRed) << depth;
+    EXPECT_EQ(PixelOf(img, 3, 23), kRed) << depth;
+    EXPECT_EQ(PixelOf(img, 3, 24), kBlue) << depth;
+    EXPECT_EQ(PixelOf(img, 2, 10), kBlue) << depth;
+    EXPECT_EQ(PixelOf(img, 4, 10), kBlue) << depth;
+    EXPECT_EQ(AlphaAt(img, 3, 10), 255) << depth;
+  }
 }
 
 TEST(RasterGraphics, EmptyOrNegativeBoxesDrawNothing) {
