@@ -12,9 +12,10 @@
 namespace bench {
 namespace {
 
-void SaveChart(benchmark::State& state) {
+void SaveChart(benchmark::State& state, bool inMemory) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / ("zentaplot-bench-" + std::to_string(::getpid()));
+  fs::path base = inMemory && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  fs::path folder = base / ("zentaplot-bench-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   auto old = zp::SpecialFolder::SetDocumentsResolver([&] { return std::make_shared<zp::FolderItem>(folder.string()); });
 
@@ -34,7 +35,8 @@ void SaveChart(benchmark::State& state) {
 }
 
 const bool registered = [] {
-  benchmark::RegisterBenchmark(kSavePng.c_str(), SaveChart)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kSavePng.c_str(), SaveChart, true)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(kSavePngOnDisk.c_str(), SaveChart, false)->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

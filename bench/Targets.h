@@ -13,7 +13,8 @@ namespace bench {
 inline const std::string kBarChart2 = "Example/Bar Chart 2";
 inline const std::string kReferenceBarChart2 = "Reference/Bar Chart 2 (plain QPainter)";
 inline const std::string kClear = "Picture/Clear to white";
-inline const std::string kSavePng = "Output/saveChart PNG";
+inline const std::string kSavePng = "Output/saveChart PNG";  // into a memory folder
+inline const std::string kSavePngOnDisk = "Output/saveChart PNG, disk folder";
 inline const std::string kWindowStart = "Window/Build and first example";
 
 // The data sizes of the scaling benchmarks: series x values per series.
