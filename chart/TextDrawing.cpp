@@ -4,14 +4,17 @@
 namespace zp {
 
 void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Graphics& g) {
-  const String lineBreak = Chr(13);
-  Integer i = 0;
-  for (std::string_view field : SplitFields(s, lineBreak)) {
-    String line(field);
+  auto draw = [&](const String& line, Integer i) {
     Integer left = CInt(static_cast<Double>(x) - g.StringWidth(line) / 2);
     g.DrawString(line, left, y + g.TextHeight() * i, g.Width(), false);
-    ++i;
+  };
+  // Value labels and captions are single lines, drawn by the thousand; only titles split.
+  if (s.find('\r') == String::npos) {
+    if (!s.empty()) draw(s, 0);
+    return;
   }
+  Integer i = 0;
+  for (std::string_view field : SplitFields(s, Chr(13))) draw(String(field), i++);
 }
 
 void Zentaplot::drawTitle(zp::Graphics& g) {

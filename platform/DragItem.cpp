@@ -36,7 +36,7 @@ void DragItem::Drag() {
   const QImage& image = detail::PictureImage(*picture_);
   if (image.isNull()) return;
 
-  // The drag belongs to the window under the pointer, where the press that started it landed.
+  // The press that starts a drag lands in the active window, so the drag starts from there.
   QObject* source = QApplication::activeWindow();
   if (source == nullptr) source = QCoreApplication::instance();
   auto* data = new QMimeData;

@@ -31,6 +31,9 @@ Ref<FolderItem> SpecialFolder::Documents() {
   if (DocumentsResolver()) return DocumentsResolver()();
   const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (path.isEmpty()) return nullptr;
+  // A fresh account may not have the folder yet; a save into it should not fail for that. If
+  // it cannot be made, the save reports why.
+  QDir().mkpath(path);
   return std::make_shared<FolderItem>(QDir::toNativeSeparators(path).toStdString());
 }
 

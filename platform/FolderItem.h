@@ -26,7 +26,7 @@ class FolderItem {
 };
 
 namespace SpecialFolder {
-// The user's documents folder, or Nil when the system names none.
+// The user's documents folder, made if it does not exist yet; Nil when the system names none.
 Ref<FolderItem> Documents();
 
 using FolderResolver = std::function<Ref<FolderItem>()>;

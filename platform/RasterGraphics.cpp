@@ -151,6 +151,7 @@ struct RasterGraphics::Impl {
     }
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painterFont = nullptr;
+    penColor.reset();
     target->Began(*painter);
     pixels = DirectPixels(device);
     return &*painter;
@@ -200,7 +201,9 @@ struct RasterGraphics::Impl {
   std::shared_ptr<FontEntry> font;
   Double fontSize = 0;
   String fontFamily;
+  // What the painter holds, so text does not rebuild font and pen for every string.
   const FontEntry* painterFont = nullptr;
+  std::optional<QRgb> penColor;
 };
 
 RasterGraphics::RasterGraphics(std::shared_ptr<detail::PaintTarget> target)
@@ -321,7 +324,11 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
     p->setFont(f->font);
     impl_->painterFont = f;
   }
-  p->setPen(ToQColor(ForeColor));
+  QColor color = ToQColor(ForeColor);
+  if (impl_->penColor != color.rgba()) {
+    p->setPen(color);
+    impl_->penColor = color.rgba();
+  }
   p->drawStaticText(QPointF(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent), st);
 }
 

@@ -1,4 +1,3 @@
-
 #include "chart/Zentaplot.h"
 #include "RendererFixture.h"
 
@@ -7,9 +6,6 @@ using namespace zp::test;
 
 namespace {
 
-constexpr Color kShadow = 0x323232;
-constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3;
-
 
 // A plot 300 wide and 200 high over the fixed range 0 to 40: the zero row is 225 and every
 // unit is 5 pixels, so a value v stands on row 225 - 5v.
@@ -17,8 +13,7 @@ class LineChartTest : public test::RendererTest {
  protected:
   void SetUp() override {
     RendererTest::SetUp();
-    renderer = &Zentaplot::lineChart;
-    chart.chartType = ChartType::line;
+    Use(&Zentaplot::lineChart, ChartType::line, 304, 227);
     chart.autoScale = false;
     chart.min = 0;
     chart.max = 40;
@@ -30,9 +25,6 @@ class LineChartTest : public test::RendererTest {
   std::vector<Box> Nodes() const { return BoxesOf(g.Of(Op::FillRect)); }
   static Box Node(Integer x, Integer y, Color c) { return {x, y, 4, 4, c}; }
 
-  std::vector<Call> Texts(Color color) const { return Select(g.calls, Op::String, color); }
-
-  RecordingGraphics g = Surface(304, 227);
 };
 
 }  // namespace
@@ -49,13 +41,13 @@ TEST_F(LineChartTest, ASingleSeriesStandsInTheMiddleWithNodesAndNoLines) {
 
   // Node values in white one pixel off, then in the label colour on the node's top edge.
   const Color c = chart.labelColor, white = 0xFFFFFF;
-  EXPECT_EQ(TextsOf(Texts(c)), std::vector<Text>({{"10", 150, 173, c}, {"20", 150, 123, c}}));
-  EXPECT_EQ(TextsOf(Texts(white)), std::vector<Text>({{"10", 151, 174, white}, {"20", 151, 124, white}}));
-  for (const Call& t : Texts(c)) EXPECT_EQ(t.wrapWidth, chart.chartWidth);
+  EXPECT_EQ(Texts(c), std::vector<Text>({{"10", 150, 173, c}, {"20", 150, 123, c}}));
+  EXPECT_EQ(Texts(white), std::vector<Text>({{"10", 151, 174, white}, {"20", 151, 124, white}}));
+  for (const Call& t : Select(g.calls, Op::String, c)) EXPECT_EQ(t.wrapWidth, chart.chartWidth);
 
   // The caption, centred on the node's left edge, once for every node drawn.
   const Text caption{"A", 147, 40, chart.titleColor};
-  EXPECT_EQ(TextsOf(Texts(chart.titleColor)), std::vector<Text>({caption, caption}));
+  EXPECT_EQ(Texts(chart.titleColor), std::vector<Text>({caption, caption}));
   EXPECT_EQ(g.Of(Op::String).size(), 6u);
 }
 
@@ -105,7 +97,7 @@ TEST_F(LineChartTest, WithoutZeroValuesAZeroBreaksItsLine) {
                                   Node(180, 203, kFirst), Node(180, 198, kSecond)};
   EXPECT_EQ(colored, nodes);
   // A series with only zeros draws no node, so neither its caption nor its total appears.
-  for (const Call& c : Texts(chart.titleColor)) EXPECT_NE(c.text, "D");
+  for (const Text& t : Texts(chart.titleColor)) EXPECT_NE(t.text, "D");
   EXPECT_EQ(Texts(chart.titleColor).size(), 10u);  // caption and total for each of 5 nodes
 }
 
@@ -118,7 +110,7 @@ TEST_F(LineChartTest, NodeTextMovesBelowTheNodeNearTheTop) {
   chart.min = -10;  // range -10 to 40: yzero 165, 4 pixels a unit
   Draw(g);
   std::vector<std::pair<String, Integer>> texts;
-  for (const Call& c : Texts(chart.labelColor)) texts.emplace_back(c.text, c.y);
+  for (const Text& t : Texts(chart.labelColor)) texts.emplace_back(t.text, t.y);
   // 40's node starts on row 3: its text would start above the surface, so it hangs below the
   // node (15 + 3 + 4). 30's node starts on row 43, where its text fits above it.
   const std::vector<std::pair<String, Integer>> expected = {{"40", 22}, {"30", 43}, {"2.5", 153}, {"-3", 175}};
@@ -158,7 +150,7 @@ TEST_F(LineChartTest, TotalsStandWhereSeriesValueLocationSays) {
     chart.addSeries("A", "10,-5,2.5");
     chart.seriesValueLocation = location;
     Draw(g);
-    const std::vector<Call> totals = Texts(chart.titleColor);
+    const std::vector<Text> totals = Texts(chart.titleColor);
     ASSERT_EQ(totals.size(), 3u) << location;  // once for each node
     EXPECT_EQ(totals[0].text, "7.5");
     EXPECT_EQ(totals[0].x, 150 + 1 - 9);

@@ -9,8 +9,7 @@ using namespace zp::test;
 
 namespace {
 
-constexpr Color kShadow = 0x323232, kPlain = 0x808080;
-constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;
+constexpr Color kPlain = 0x808080;  // chartColor after the reset
 
 using Point = std::pair<Integer, Integer>;
 
@@ -22,8 +21,7 @@ class PieChartTest : public test::RendererTest {
 
   void SetUp() override {
     RendererTest::SetUp();
-    renderer = &Zentaplot::pieChart;
-    chart.chartType = ChartType::pie;
+    Use(&Zentaplot::pieChart, ChartType::pie, 224, 247);
     chart.labelShadow = false;
   }
 
@@ -46,8 +44,6 @@ class PieChartTest : public test::RendererTest {
   }
 
   std::vector<Box> Ovals() const { return BoxesOf(g.Of(Op::FillOval)); }
-  // Value labels as drawn: text, left end and baseline.
-  std::vector<Text> Labels() const { return TextsOf(Select(g.calls, Op::String, chart.labelColor)); }
 
   static bool Near(Point p, Point q) { return std::abs(p.first - q.first) <= 1 && std::abs(p.second - q.second) <= 1; }
   static bool Passes(const std::vector<Point>& arc, Point q) {
@@ -72,7 +68,6 @@ class PieChartTest : public test::RendererTest {
     }
   }
 
-  RecordingGraphics g = Surface(224, 247);
 };
 
 }  // namespace

@@ -9,12 +9,23 @@
 
 namespace zp::test {
 
+// The colours of a chart after its reset, with the "Berry" palette current.
+constexpr Color kShadow = 0x323232;
+constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;
+
 class RendererTest : public ChartTest {
  protected:
   void SetUp() override {
     chart.LoadPalette();  // what the pipeline does before any renderer runs
     chart.legendShow = false;
     chart.rules = RuleStyle::none;
+  }
+
+  // The renderer under test, the chart kind it draws and the size of control and surface.
+  void Use(void (Zentaplot::*r)(zp::Graphics&), Integer chartType, Integer width, Integer height) {
+    renderer = r;
+    chart.chartType = chartType;
+    g = Surface(width, height);
   }
 
   RecordingGraphics Surface(Integer width, Integer height) {
@@ -42,7 +53,12 @@ class RendererTest : public ChartTest {
     return out;
   }
 
+  // Texts drawn in one colour, with their left end and baseline.
+  std::vector<Text> Texts(Color color) const { return TextsOf(Select(g.calls, Op::String, color)); }
+  std::vector<Text> Labels() const { return Texts(chart.labelColor); }
+
   void (Zentaplot::*renderer)(zp::Graphics&) = nullptr;
+  RecordingGraphics g{0, 0};  // each fixture gives it its size
 };
 
 }  // namespace zp::test

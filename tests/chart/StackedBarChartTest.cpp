@@ -8,26 +8,18 @@ using namespace zp::test;
 
 namespace {
 
-constexpr Color kShadow = 0x323232;  // shadowColor after the reset
-constexpr Color kFirst = 0x8A2BE2, kSecond = 0xBA55D3, kThird = 0x4169E1;  // "Berry" 1 to 3
-
 
 // A plot 300 wide and 200 high: one stack is 100 wide and stands at x = 102.
 class StackedBarTest : public test::RendererTest {
  protected:
   void SetUp() override {
     RendererTest::SetUp();
-    renderer = &Zentaplot::stackedBarChart;
-    chart.chartType = ChartType::stackedBar;
+    Use(&Zentaplot::stackedBarChart, ChartType::stackedBar, 304, 227);
     chart.labelShadow = false;
   }
 
   std::vector<Box> Fills() const { return BoxesOf(g.Of(Op::FillRect)); }
-  // Texts drawn in one colour, with their left end and baseline.
-  std::vector<Text> Texts(Color color) const { return TextsOf(Select(g.calls, Op::String, color)); }
-  std::vector<Text> Labels() const { return Texts(chart.labelColor); }
 
-  RecordingGraphics g = Surface(304, 227);
 };
 
 }  // namespace
@@ -152,7 +144,6 @@ TEST_F(StackedBarTest, ShadowStripsFollowTheShadowSize) {
 }
 
 TEST_F(StackedBarTest, CaptionsRunOverTheirOwnCountOneStackStepApart) {
-  g = Surface(304, 227);
   chart.addSeries("A", "1");
   chart.addSeries("B", "2");
   chart.captions.Append("C");  // a caption without a series

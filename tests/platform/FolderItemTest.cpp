@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/FolderItem.h"
@@ -27,7 +28,48 @@ TEST(FolderItem, ChildRefusesNamesThatLeaveTheFolder) {
     EXPECT_EQ(folder.Child(name), nullptr) << name;
 }
 
+namespace {
+
+// The desktop's user-dirs file names the documents folder; while this lives it names a folder
+// inside a temporary directory, so no test touches the real home.
+class TempUserDirs {
+ public:
+  TempUserDirs() : had_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), old_(qgetenv("XDG_CONFIG_HOME")) {
+    documents = config_.filePath("home/My Documents");
+    QFile dirs(config_.filePath("user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly)) dirs.write(("XDG_DOCUMENTS_DIR=\"" + documents + "\"\n").toUtf8());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+  }
+  ~TempUserDirs() {
+    if (had_)
+      qputenv("XDG_CONFIG_HOME", old_);
+    else
+      qunsetenv("XDG_CONFIG_HOME");
+  }
+  TempUserDirs(const TempUserDirs&) = delete;
+  TempUserDirs& operator=(const TempUserDirs&) = delete;
+
+  QString documents;
+
+ private:
+  QTemporaryDir config_;
+  bool had_;
+  QByteArray old_;
+};
+
+}  // namespace
+
+TEST(SpecialFolder, TheSystemsDocumentsFolderIsMadeWhenMissing) {
+  TempUserDirs user;
+  ASSERT_FALSE(QFileInfo::exists(user.documents));
+  const Ref<FolderItem> folder = SpecialFolder::Documents();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->NativePath(), user.documents.toStdString());
+  EXPECT_TRUE(folder->Directory());
+}
+
 TEST(SpecialFolder, DocumentsCanBeRedirectedAndRestored) {
+  TempUserDirs user;
   QTemporaryDir dir;
   auto old = SpecialFolder::SetDocumentsResolver(
       [&] { return std::make_shared<FolderItem>(dir.path().toStdString()); });
@@ -40,8 +82,7 @@ TEST(SpecialFolder, DocumentsCanBeRedirectedAndRestored) {
   SpecialFolder::SetDocumentsResolver(std::move(old));
   const Ref<FolderItem> system = SpecialFolder::Documents();
   ASSERT_NE(system, nullptr);
-  EXPECT_EQ(system->NativePath(),
-            QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toStdString());
+  EXPECT_EQ(system->NativePath(), user.documents.toStdString());
 }
 
 TEST(Screen, MainScreenHasADepthAndMissingScreensAreNil) {
@@ -53,3 +94,4 @@ TEST(Screen, MainScreenHasADepthAndMissingScreensAreNil) {
   EXPECT_EQ(Screen(-1), nullptr);
   EXPECT_EQ(Screen(ScreenCount()), nullptr);
 }
+

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/Picture.h"
@@ -314,6 +315,12 @@ TEST(RasterGraphics, DrawingGoesOnAfterThePixelsWereRead) {
   EXPECT_EQ(PixelOf(s.Image(), 2, 2), kRed);
 }
 
+// A pixel of the canvas's image by logical coordinates, whatever the screen's pixel ratio.
+Color LogicalPixel(const QImage& image, int x, int y) {
+  qreal r = image.devicePixelRatio();
+  return PixelOf(image, static_cast<int>(x * r), static_cast<int>(y * r));
+}
+
 TEST(CanvasSurface, IsPersistentAndFollowsTheControlsSize) {
   Canvas c;
   c.SetWidth(50);
@@ -332,7 +339,10 @@ TEST(CanvasSurface, IsPersistentAndFollowsTheControlsSize) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(image->deviceIndependentSize().toSize(), QSize(50, 40));
-  EXPECT_EQ(PixelOf(*image, 5, 5), kRed);
+  // On a HiDPI screen the image has the screen's pixel ratio, so the chart stays crisp.
+  EXPECT_EQ(image->devicePixelRatio(), qGuiApp->devicePixelRatio());
+  EXPECT_EQ(image->size(), (QSize(50, 40) * image->devicePixelRatio()));
+  EXPECT_EQ(LogicalPixel(*image, 5, 5), kRed);
 
   // Growing keeps what was drawn; the same surface now answers the new size.
   c.SetWidth(80);
@@ -344,9 +354,10 @@ TEST(CanvasSurface, IsPersistentAndFollowsTheControlsSize) {
   g->FillRect(70, 50, 5, 5);
   image = detail::CanvasBackingImage(c);
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(PixelOf(*image, 5, 5), kRed);
-  EXPECT_EQ(PixelOf(*image, 72, 52), kBlue);
-  EXPECT_EQ(qAlpha(image->pixel(60, 5)), 0);
+  EXPECT_EQ(LogicalPixel(*image, 5, 5), kRed);
+  EXPECT_EQ(LogicalPixel(*image, 72, 52), kBlue);
+  EXPECT_EQ(LogicalPixel(*image, 60, 5), 0u);
+  EXPECT_EQ(qAlpha(image->pixel(static_cast<int>(60 * image->devicePixelRatio()), 5)), 0);
 }
 
 TEST(CanvasSurface, TellsTheWidgetWhenDrawingStartsAgain) {

@@ -1,0 +1,121 @@
+// The stacked bar, line and pie charts through the whole pipeline: real pixels on a picture,
+// and inputs that leave the formulas without a sound answer.
+#include <QImage>
+
+#include "RendererFixture.h"
+#include "platform/Picture.h"
+#include "platform/detail/PictureImage.h"
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+class RendererPictureTest : public ::testing::Test {
+ protected:
+  RendererPictureTest() {
+    chart.Name = "ZT";
+    chart.Event_Open();
+    chart.legendShow = false;
+  }
+
+  // Draws the chart into a real picture of the control's size and answers its pixels.
+  const QImage& Draw(Integer width, Integer height) {
+    chart.SetWidth(width);
+    chart.SetHeight(height);
+    picture = std::make_unique<Picture>(width, height, 32);
+    chart.drawToGraphics(*picture->Graphics());
+    return detail::PictureImage(*picture);
+  }
+
+  static Color At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+  LogCapture log;
+  OpenChart chart;
+  std::unique_ptr<Picture> picture;
+};
+
+TEST_F(RendererPictureTest, StackSegmentsFillInTheirValueIndexColours) {
+  chart.chartType = ChartType::stackedBar;
+  chart.addSeries("A", "3,-2,5");
+  // The plot is 300 x 200 over -10 to 10: the stack spans x 102 to 201, 3 fills rows 95 to
+  // 124, -2 rows 127 to 146 and 5 rows 45 to 94. The labels stand at the stack's middle.
+  const QImage& image = Draw(304, 227);
+  EXPECT_EQ(At(image, 110, 120), kFirst);
+  EXPECT_EQ(At(image, 110, 135), kSecond);
+  EXPECT_EQ(At(image, 110, 50), kThird);
+  EXPECT_EQ(At(image, 110, 30), chart.bgcolor);  // above the stack
+}
+
+TEST_F(RendererPictureTest, PieSlicesShowTheirColourAtTheirMiddle) {
+  chart.chartType = ChartType::pie;
+  chart.addSeries("A", "1,1,2");
+  // Centre (112, 135), radius 100: the first quarter lies down and right, the half on the left.
+  const QImage& image = Draw(224, 247);
+  EXPECT_EQ(At(image, 172, 195), kFirst);
+  EXPECT_EQ(At(image, 172, 75), kSecond);
+  EXPECT_EQ(At(image, 27, 135), kThird);
+  EXPECT_EQ(At(image, 112 + 80, 135 + 80), chart.bgcolor);  // outside the disc
+
+  chart.useColoredValues = false;
+  const QImage& plain = Draw(224, 247);
+  EXPECT_EQ(At(plain, 172, 195), chart.chartColor);
+  EXPECT_EQ(At(plain, 27, 135), chart.chartColor);
+}
+
+TEST_F(RendererPictureTest, LineRunsInItsValueIndexColour) {
+  chart.chartType = ChartType::line;
+  chart.labelValues = false;
+  chart.labelSeries = false;
+  chart.rules = RuleStyle::none;
+  chart.addSeries("A", "10");
+  chart.addSeries("B", "10");
+  // Both nodes on one row: the line between them is horizontal, two pixels thick.
+  const QImage& image = Draw(304, 227);
+  const int row = static_cast<int>(chart.yzero - 100);  // 10 of a 0 to 20 range, 200 high
+  EXPECT_EQ(At(image, 152, row), kFirst);
+  EXPECT_EQ(At(image, 152, row - 10), chart.bgcolor);
+}
+
+// Every input that leaves a division by zero, an empty range or an overflow open still ends
+// with a complete drawing: the frame is drawn last.
+TEST_F(ChartTest, DegenerateInputsStillEndInACompleteDrawing) {
+  struct Case {
+    const char* values;
+    bool autoScale;
+    Double min, max;
+    bool pieHasSlices;
+  };
+  const Case cases[] = {
+      {"0,0", true, 0, 0, false},
+      {"x,y", true, 0, 0, false},
+      {"-1,-2", true, 0, 0, false},
+      {"1,-1", true, 0, 0, false},
+      {"0.4,-0.6", true, 0, 0, false},
+      {"5,7", false, 3, 3, true},
+      {"1e308,1e308,-1e308", true, 0, 0, false},  // the total overflows to infinity
+      {"1e300,-1e300", false, 0, 1e-300, false},
+      {"3,4", false, 10, 0, true},
+  };
+  for (Integer type : {ChartType::pie, ChartType::line, ChartType::stackedBar}) {
+    for (const Case& c : cases) {
+      chart.labelValueLocation = chart.labelValueLocation % 3 + 1;  // every label placement in turn
+      chart.clearValues();
+      chart.addSeries("A", c.values);
+      chart.addSeries("B", c.values);
+      chart.chartType = type;
+      chart.autoScale = c.autoScale;
+      chart.min = c.min;
+      chart.max = c.max;
+      chart.rules = RuleStyle::grid;
+      const std::vector<Call>& calls = Redraw();
+      ASSERT_FALSE(calls.empty()) << type << " " << c.values;
+      EXPECT_EQ(BoxOf(calls.back()), (Box{0, 0, kWidth, kHeight, 0})) << type << " " << c.values;
+      if (type == ChartType::pie) {
+        EXPECT_EQ(Select(calls, Op::FillPolygon, kFirst).size(), c.pieHasSlices ? 1u : 0u) << c.values;
+      }
+    }
+  }
+}
+
+}  // namespace
