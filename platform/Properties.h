@@ -2,7 +2,9 @@
 // Declared properties of the runtime's classes: each class lists its properties by name and
 // declared type and chains to its base, so design values can be applied by name.
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -61,7 +63,8 @@ class ClassInfo {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-class Object {
+// Objects are shared; a delegate or a window list can hold one weakly or strongly.
+class Object : public std::enable_shared_from_this<Object> {
  public:
   virtual ~Object() = default;
   virtual const ClassInfo& GetClassInfo() const;
@@ -86,23 +89,33 @@ inline PropertyInfo ObjectProperty(String name, bool isPublic = true) {
   return PropertyInfo{std::move(name), PropertyType::Object, isPublic, {}, {}};
 }
 
-}  // namespace zp
-
-namespace zp {
+namespace detail {
+template <class C, class T, class Getter>
+PropertyInfo AccessorPropertyOf(String name, PropertyType type, Getter getter, void (C::*setter)(T), bool isPublic) {
+  PropertyInfo info{std::move(name), type, isPublic, {}, {}};
+  info.set = [setter](Object& o, const PropertyValue& v) {
+    const std::decay_t<T>* value = std::get_if<std::decay_t<T>>(&v);
+    if (value == nullptr) throw TypeMismatchException("Type mismatch");
+    (static_cast<C&>(o).*setter)(*value);
+  };
+  info.get = [getter](const Object& o) -> PropertyValue { return (static_cast<const C&>(o).*getter)(); };
+  return info;
+}
+}  // namespace detail
 
 // A property reached through a getter and a setter of class C (for values with side effects,
 // such as a control's position).
 template <class C, class T>
 PropertyInfo AccessorProperty(String name, PropertyType type, T (C::*getter)() const, void (C::*setter)(T),
                               bool isPublic = true) {
-  PropertyInfo info{std::move(name), type, isPublic, {}, {}};
-  info.set = [setter](Object& o, const PropertyValue& v) {
-    const T* value = std::get_if<T>(&v);
-    if (value == nullptr) throw TypeMismatchException("Type mismatch");
-    (static_cast<C&>(o).*setter)(*value);
-  };
-  info.get = [getter](const Object& o) -> PropertyValue { return (static_cast<const C&>(o).*getter)(); };
-  return info;
+  return detail::AccessorPropertyOf(std::move(name), type, getter, setter, isPublic);
+}
+
+// The same for a getter that answers a reference to its storage.
+template <class C, class T>
+PropertyInfo AccessorProperty(String name, PropertyType type, const T& (C::*getter)() const, void (C::*setter)(T),
+                              bool isPublic = true) {
+  return detail::AccessorPropertyOf(std::move(name), type, getter, setter, isPublic);
 }
 
 }  // namespace zp

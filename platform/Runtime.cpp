@@ -1,0 +1,77 @@
+#include "platform/Runtime.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "platform/detail/Peer.h"
+#include "platform/detail/WindowNative.h"
+
+namespace zp {
+
+namespace {
+std::vector<Ref<Window>>& OpenList() {
+  static std::vector<Ref<Window>> windows;
+  return windows;
+}
+}  // namespace
+
+void RuntimeUnhandledException(const std::exception& e) {
+  const auto* runtime = dynamic_cast<const RuntimeException*>(&e);
+  String className = runtime != nullptr ? runtime->ClassName() : "std::exception";
+  String message = runtime != nullptr ? runtime->Message : String(e.what());
+  String text = "An exception of class " + className + " was not handled.";
+  if (!message.empty()) text += " " + message;
+  // The report itself must not throw into the caller, which is often the GUI toolkit.
+  try {
+    System::DebugLog(text);
+    MsgBox(text);
+  } catch (...) {
+  }
+}
+
+Ref<Window> RuntimeGetImplicitWindow(std::string_view className) {
+  for (const Ref<Window>& w : OpenList()) {
+    if (w->GetClassInfo().Name() == className) return w;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<Window>> RuntimeOpenWindows() { return OpenList(); }
+
+void RuntimeQuit() {
+  for (const Ref<Window>& w : RuntimeOpenWindows()) w->Close();
+  QCoreApplication::quit();
+}
+
+namespace detail {
+
+void AddOpenWindow(const Ref<Window>& window) {
+  auto& list = OpenList();
+  if (std::find(list.begin(), list.end(), window) == list.end()) list.push_back(window);
+}
+
+void RemoveOpenWindow(const Window* window) {
+  auto& list = OpenList();
+  auto it = std::find_if(list.begin(), list.end(), [window](const Ref<Window>& w) { return w.get() == window; });
+  if (it == list.end()) return;
+  // The list may hold the last reference; the window goes only after it has left the list.
+  Ref<Window> keep = *it;
+  list.erase(it);
+}
+
+void Dispatch(const std::function<void()>& action) { RuntimeDispatch(action); }
+
+int ToInt(Integer v) {
+  return static_cast<int>(std::clamp<Integer>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QWidget* WidgetOf(const RectControl& control) {
+  Peer* peer = control.PeerOrNull();
+  return peer != nullptr ? peer->Widget() : nullptr;
+}
+
+}  // namespace detail
+
+}  // namespace zp
