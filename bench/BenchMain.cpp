@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 #include "Targets.h"
 #include "platform/System.h"
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  bench::RecordingReporter reporter;
+  // Colour only on a terminal, so a saved table stays plain text.
+  auto options = benchmark::ConsoleReporter::OO_Tabular;
+  if (isatty(STDOUT_FILENO)) options = benchmark::ConsoleReporter::OO_ColorTabular;
+  bench::RecordingReporter reporter(options);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   bench::PrintTargets(reporter.Seconds(), std::cout);

@@ -15,26 +15,24 @@ namespace {
 using Prepare = void (DemoCharts::*)();
 
 void DrawExample(benchmark::State& state, Prepare prepare) {
-  DemoCharts demo;
-  demo.Open();
-  (demo.*prepare)();
+  DemoChart d;
+  (d.demo.*prepare)();
   zp::Picture picture(kChartWidth, kChartHeight);
   zp::Graphics& g = *picture.Graphics();
-  for (auto _ : state) demo.Chart().drawToGraphics(g);
+  for (auto _ : state) d.chart.drawToGraphics(g);
 }
 
 // The legend-only example draws no chart: it clears, measures the legend and draws it.
 void DrawLegendOnly(benchmark::State& state) {
-  DemoCharts demo;
-  demo.Open();
-  demo.ExampleLegendOnly();
+  DemoChart d;
+  d.demo.ExampleLegendOnly();
   zp::Picture picture(kChartWidth, kChartHeight);
   zp::Graphics& g = *picture.Graphics();
   for (auto _ : state) {
-    g.ForeColor = demo.Chart().bgcolor;
+    g.ForeColor = d.chart.bgcolor;
     g.FillRect(0, 0, g.Width(), g.Height());
-    demo.Chart().calcLegendScale();
-    demo.Chart().drawLegend(g);
+    d.chart.calcLegendScale();
+    d.chart.drawLegend(g);
   }
 }
 
@@ -51,17 +49,16 @@ void Clear(benchmark::State& state) {
 // (legend shown, one legend entry per value index). The pie draws the first series alone, so
 // it gets all side x side values in that one series.
 void DrawScaled(benchmark::State& state, zp::Integer chartType, bool labels, int side) {
-  DemoCharts demo;
-  demo.Open();
+  DemoChart d;
   if (chartType == zp::ChartType::pie) {
-    demo.valueCount = side * side;
-    demo.GenRandomData2();
+    d.demo.valueCount = side * side;
+    d.demo.GenRandomData2();
   } else {
-    demo.seriesCount = side;
-    demo.valueCount = side;
-    demo.GenRandomData();
+    d.demo.seriesCount = side;
+    d.demo.valueCount = side;
+    d.demo.GenRandomData();
   }
-  BenchChart& chart = demo.Chart();
+  BenchChart& chart = d.chart;
   chart.legendShow = true;
   chart.chartType = chartType;
   chart.labelValues = labels;

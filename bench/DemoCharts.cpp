@@ -17,14 +17,14 @@ const char* const kNumberWords =
     "seventeen,eighteen,nineteen,twenty,twentyone,twentytwo,twentythree,twentyfour,twentyfive,twentysix";
 }  // namespace
 
-DemoCharts::DemoCharts(std::uint64_t seed) : random_(seed) {}
+DemoCharts::DemoCharts(zp::Zentaplot& chart, std::uint64_t seed) : chart_(chart), random_(seed) {}
 
 std::int64_t DemoCharts::InRange(std::int64_t a, std::int64_t b) {
   return std::uniform_int_distribution<std::int64_t>(a, b)(random_);
 }
 
-void DemoCharts::Open() {
-  BenchChart& zt = chart_;
+void DemoCharts::ApplyDesignAndOpen() {
+  zp::Zentaplot& zt = chart_;
   zt.Name = "ZT";
   zt.SetWidth(kChartWidth);
   zt.SetHeight(kChartHeight);
@@ -38,7 +38,11 @@ void DemoCharts::Open() {
   zt.shadowColor = 0x000000;
   zt.titleFont = "System";
   zt.Event_Open();
-  // The window's Open: its first drawing (no series yet) makes palette 1 current.
+}
+
+void DemoCharts::OpenAsTheWindowDoes() {
+  zp::Zentaplot& zt = chart_;
+  // Its first drawing, with no series yet, makes palette 1 current.
   zt.marginTop = 25;
   zt.LoadPalette();
   zt.nPalette = 5;
@@ -46,7 +50,7 @@ void DemoCharts::Open() {
 }
 
 void DemoCharts::GenRandomData() {
-  BenchChart& zt = chart_;
+  zp::Zentaplot& zt = chart_;
   zt.resetChart();
   zt.clearValues();
   for (int i = 1; i <= seriesCount; ++i) {
@@ -67,7 +71,7 @@ void DemoCharts::GenRandomData() {
 }
 
 void DemoCharts::GenRandomData2() {
-  BenchChart& zt = chart_;
+  zp::Zentaplot& zt = chart_;
   zt.resetChart();
   zt.clearValues();
   std::string values, legend;
@@ -94,7 +98,7 @@ void DemoCharts::ExampleBar1() {
 }
 
 void DemoCharts::ExampleBar2() {
-  BenchChart& zt = chart_;
+  zp::Zentaplot& zt = chart_;
   zt.resetChart();
   zt.clearValues();
   zt.chartType = zp::ChartType::bar;
@@ -105,7 +109,7 @@ void DemoCharts::ExampleBar2() {
 }
 
 void DemoCharts::ExampleBar3() {
-  BenchChart& zt = chart_;
+  zp::Zentaplot& zt = chart_;
   zt.resetChart();
   zt.clearValues();
   zt.chartType = zp::ChartType::bar;
@@ -132,7 +136,7 @@ void DemoCharts::ExampleBar4() {
 }
 
 void DemoCharts::ExampleLegendOnly() {
-  BenchChart& zt = chart_;
+  zp::Zentaplot& zt = chart_;
   zt.clearValues();
   zt.legendLocation = zp::LegendLocation::left;
   zt.addLegend("Apples,Bananas,Carrots,Donuts");

@@ -16,15 +16,20 @@ class BenchChart : public zp::Zentaplot {
   using Zentaplot::drawToGraphics;
 };
 
+// The demo's routines acting on one chart: a chart of its own (BenchChart) or the main
+// window's.
 class DemoCharts {
  public:
-  explicit DemoCharts(std::uint64_t seed = 20170111);
+  explicit DemoCharts(zp::Zentaplot& chart, std::uint64_t seed = 20170111);
 
-  BenchChart& Chart() { return chart_; }
+  zp::Zentaplot& Chart() { return chart_; }
 
-  // The chart as the demo window leaves it once opened: design values, the chart's Open step,
-  // the window's margin and palette settings and the first example's data.
-  void Open();
+  // A chart made outside any window gets the design values the window would give it and its
+  // Open step.
+  void ApplyDesignAndOpen();
+  // What the window's Open does to the chart: margin and palette settings and the first
+  // example's data.
+  void OpenAsTheWindowDoes();
 
   // Each example's steps up to its drawing. ExampleLegendOnly's drawing is the legend alone
   // (DrawLegendOnly); every other example draws through the pipeline.
@@ -51,8 +56,18 @@ class DemoCharts {
  private:
   std::int64_t InRange(std::int64_t a, std::int64_t b);
 
-  BenchChart chart_;
+  zp::Zentaplot& chart_;
   std::mt19937_64 random_;
+};
+
+// A chart of the demo's size as the opened demo window holds it, with its routines.
+struct DemoChart {
+  DemoChart() {
+    demo.ApplyDesignAndOpen();
+    demo.OpenAsTheWindowDoes();
+  }
+  BenchChart chart;
+  DemoCharts demo{chart};
 };
 
 }  // namespace bench

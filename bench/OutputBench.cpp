@@ -19,11 +19,10 @@ void SaveChart(benchmark::State& state, bool inMemory) {
   fs::create_directories(folder);
   auto old = zp::SpecialFolder::SetDocumentsResolver([&] { return std::make_shared<zp::FolderItem>(folder.string()); });
 
-  DemoCharts demo;
-  demo.Open();
-  demo.ExampleBar2();
+  DemoChart d;
+  d.demo.ExampleBar2();
   for (auto _ : state) {
-    if (!demo.Chart().saveChart("Zentaplot_bench.png")) {
+    if (!d.chart.saveChart("Zentaplot_bench.png")) {
       state.SkipWithError("saveChart wrote no file");
       break;
     }

@@ -25,6 +25,7 @@ std::string ScalingName(const std::string& kind, bool labels, int side);
 // A console reporter that also keeps the mean real time of every run, in seconds.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
   void ReportRuns(const std::vector<Run>& reports) override;
   const std::map<std::string, double>& Seconds() const { return seconds_; }
 
