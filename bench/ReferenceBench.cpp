@@ -93,6 +93,7 @@ void DrawReference(QImage& image) {
   }
 
   p.setFont(PixelFont(16));
+  p.setPen(green);
   DrawCentered(p, QStringLiteral("Sales by Month"), image.width() / 2, p.fontMetrics().height() + 2);
 
   p.setPen(QPen(Qt::black, 1));
