@@ -39,9 +39,10 @@ void MainMenuBar::EditMenu() {
     const char* text;
     const char* shortcut;
   } kItems[] = {
-      {"EditUndo", "&Undo", "Ctrl+Z"},    {"EditSeparator1", "-", ""}, {"EditCut", "Cu&t", "Ctrl+X"},
-      {"EditCopy", "&Copy", "Ctrl+C"},    {"EditPaste", "&Paste", "Ctrl+V"}, {"EditClear", "&Delete", ""},
-      {"EditSeparator2", "-", ""},        {"EditSelectAll", "Select &All", "Ctrl+A"},
+      {"EditUndo", "&Undo", "Ctrl+Z"},   {"EditSeparator1", "-", ""},
+      {"EditCut", "Cu&t", "Ctrl+X"},     {"EditCopy", "&Copy", "Ctrl+C"},
+      {"EditPaste", "&Paste", "Ctrl+V"}, {"EditClear", "&Delete", ""},
+      {"EditSeparator2", "-", ""},       {"EditSelectAll", "Select &All", "Ctrl+A"},
   };
   for (const auto& item : kItems) {
     Ref<MenuItem> made = Configured(std::make_shared<MenuItem>(), item.name, item.text, item.shortcut);

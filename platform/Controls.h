@@ -80,7 +80,7 @@ class RangeControl : public RectControl {
   void ValueFromUser(Integer v);
 
  private:
-  void Changed(Integer oldValue);
+  void Set(Integer minimum, Integer maximum, Integer value);
   Integer minimum_ = 0, maximum_ = 100, value_ = 0;
 };
 
@@ -194,7 +194,7 @@ class PopupMenu : public TextControl {
   void UpdatePeer(detail::Peer& peer) override;
 
  private:
-  void Select(Integer row, bool byUser);
+  void Select(Integer row);
   std::vector<String> rows_;
   Integer listIndex_ = -1;
   String initialValue_;
@@ -227,7 +227,6 @@ class TabPanel : public TextControl {
   bool ShowsTab(Integer tab) const override { return value_ == tab - 1; }
 
  private:
-  void Select(Integer tab, bool byUser);
   String tabDefinition_;
   std::vector<String> captions_;
   Integer value_ = 0;
@@ -250,7 +249,6 @@ class UpDownArrows : public RectControl {
 
  protected:
   std::unique_ptr<detail::Peer> MakePeer() override;
-  void UpdatePeer(detail::Peer& peer) override;
   bool AcceptsFocus() const override { return AcceptFocus; }
 };
 

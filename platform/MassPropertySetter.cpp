@@ -31,14 +31,14 @@ class Reader {
 
  private:
   [[noreturn]] void Fail(const String& what, std::size_t offset) const {
-    throw RuntimeException("Design stream for " + info_.Name() + ": entry " + std::to_string(entry_) +
-                           " at offset " + std::to_string(offset) + ": " + what);
+    throw RuntimeException("Design stream for " + info_.Name() + ": entry " + std::to_string(entry_) + " at offset " +
+                           std::to_string(offset) + ": " + what);
   }
 
   const std::uint8_t* Take(const DecodedEntry& e, std::size_t n) {
     if (s_.size() - pos_ < n) {
-      Fail("the value of \"" + e.name + "\" needs " + std::to_string(n) + " bytes at offset " +
-               std::to_string(pos_) + " but the stream has " + std::to_string(s_.size() - pos_) + " left",
+      Fail("the value of \"" + e.name + "\" needs " + std::to_string(n) + " bytes at offset " + std::to_string(pos_) +
+               " but the stream has " + std::to_string(s_.size() - pos_) + " left",
            e.offset);
     }
     const std::uint8_t* p = s_.data() + pos_;
@@ -100,8 +100,8 @@ std::vector<DecodedEntry> DecodeStream(const ClassInfo& info, PropertyStream str
 void RuntimeMassPropertySetter(Object& target, PropertyStream stream) {
   for (const DecodedEntry& e : DecodeStream(target.GetClassInfo(), stream)) {
     if (!e.property->set) {
-      throw RuntimeException("Design stream for " + target.GetClassInfo().Name() + ": \"" + e.name +
-                             "\" at offset " + std::to_string(e.offset) + " cannot be set");
+      throw RuntimeException("Design stream for " + target.GetClassInfo().Name() + ": \"" + e.name + "\" at offset " +
+                             std::to_string(e.offset) + " cannot be set");
     }
     e.property->set(target, e.value);
   }

@@ -10,9 +10,9 @@
 namespace zp {
 
 struct DecodedEntry {
-  std::size_t offset = 0;            // where the entry's name begins
+  std::size_t offset = 0;                  // where the entry's name begins
   const PropertyInfo* property = nullptr;  // the nearest declaration of the name
-  String name;                       // as the stream spells it
+  String name;                             // as the stream spells it
   PropertyValue value;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/Menu.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,7 +29,8 @@ void MenuItem::Append(const Ref<MenuItem>& item) { Insert(Count(), item); }
 
 void MenuItem::Insert(Integer index, const Ref<MenuItem>& item) {
   if (!item) throw NilObjectException("Nil object");
-  if (index < 0 || index > Count()) throw OutOfBoundsException("Menu index " + std::to_string(index) + " out of bounds");
+  if (index < 0 || index > Count())
+    throw OutOfBoundsException("Menu index " + std::to_string(index) + " out of bounds");
   for (const MenuItem* p = this; p != nullptr; p = p->parent_) {
     if (p == item.get()) throw UnsupportedOperationException("A menu item cannot hold itself");
   }
@@ -43,7 +45,8 @@ void MenuItem::Insert(Integer index, const Ref<MenuItem>& item) {
 }
 
 void MenuItem::Remove(Integer index) {
-  if (index < 0 || index >= Count()) throw OutOfBoundsException("Menu index " + std::to_string(index) + " out of bounds");
+  if (index < 0 || index >= Count())
+    throw OutOfBoundsException("Menu index " + std::to_string(index) + " out of bounds");
   children_[static_cast<std::size_t>(index)]->parent_ = nullptr;
   children_.erase(children_.begin() + index);
   Changed();
@@ -75,14 +78,24 @@ void MenuItem::Choose() {
 
 void MenuItem::DefaultAction() {
   static const std::pair<const char*, const char*> kEditing[] = {
-      {"EditUndo", "undo"}, {"EditCut", "cut"},     {"EditCopy", "copy"},
-      {"EditPaste", "paste"}, {"EditClear", "del"}, {"EditSelectAll", "selectAll"},
+      {"EditUndo", "undo"},   {"EditCut", "cut"},     {"EditCopy", "copy"},
+      {"EditPaste", "paste"}, {"EditClear", nullptr}, {"EditSelectAll", "selectAll"},
   };
   QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr) return;
+  // Only text fields edit; with anything else focused the items do nothing.
+  if (focus == nullptr ||
+      !(focus->inherits("QLineEdit") || focus->inherits("QTextEdit") || focus->inherits("QPlainTextEdit"))) {
+    return;
+  }
   for (const auto& [name, slot] : kEditing) {
-    // A focused widget without that operation (anything but a text field) is left alone.
-    if (Name == name) QMetaObject::invokeMethod(focus, slot);
+    if (Name != name) continue;
+    if (slot != nullptr) {
+      QMetaObject::invokeMethod(focus, slot);
+    } else {
+      // Delete removes the selection, as the Delete key does.
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+      QCoreApplication::sendEvent(focus, &press);
+    }
   }
 }
 
@@ -97,16 +110,16 @@ void MenuItem::Changed() {
 const ClassInfo& MenuItem::StaticClassInfo() {
   using M = MenuItem;
   using T = PropertyType;
-  static const ClassInfo info("MenuItem", &Object::StaticClassInfo(),
-                              {
-                                  FieldProperty("Name", T::String, &M::Name),
-                                  AccessorProperty("Text", T::String, &M::Text, &M::SetText),
-                                  AccessorProperty("KeyboardShortcut", T::String, &M::KeyboardShortcut,
-                                                   &M::SetKeyboardShortcut),
-                                  AccessorProperty("Visible", T::Boolean, &M::Visible, &M::SetVisible),
-                                  AccessorProperty("Enabled", T::Boolean, &M::Enabled, &M::SetEnabled),
-                                  FieldProperty("AutoEnable", T::Boolean, &M::AutoEnable),
-                              });
+  static const ClassInfo info(
+      "MenuItem", &Object::StaticClassInfo(),
+      {
+          FieldProperty("Name", T::String, &M::Name),
+          AccessorProperty("Text", T::String, &M::Text, &M::SetText),
+          AccessorProperty("KeyboardShortcut", T::String, &M::KeyboardShortcut, &M::SetKeyboardShortcut),
+          AccessorProperty("Visible", T::Boolean, &M::Visible, &M::SetVisible),
+          AccessorProperty("Enabled", T::Boolean, &M::Enabled, &M::SetEnabled),
+          FieldProperty("AutoEnable", T::Boolean, &M::AutoEnable),
+      });
   return info;
 }
 

@@ -12,48 +12,36 @@ namespace {
 // Reports the user's moves of a slider or scroll bar. Values that code gives the widget arrive
 // with the widget's signals blocked, so everything heard here is the user's.
 template <class Widget, class Control>
-Widget* Connected(Control* control, void (Control::*fromUser)(Integer)) {
+std::unique_ptr<detail::Peer> Connected(Control* control, void (Control::*fromUser)(Integer)) {
   auto* widget = new Widget(Qt::Horizontal);
-  QObject::connect(widget, &QAbstractSlider::valueChanged,
-                   [control, fromUser](int v) { (control->*fromUser)(static_cast<Integer>(v)); });
-  return widget;
+  auto peer = std::make_unique<detail::Peer>(widget);
+  peer->On(widget, &QAbstractSlider::valueChanged,
+           [control, fromUser](int v) { (control->*fromUser)(static_cast<Integer>(v)); });
+  return peer;
 }
 
 }  // namespace
 
 // ---- RangeControl ----
 
-void RangeControl::SetMinimum(Integer v) {
-  const Integer old = value_;
-  minimum_ = v;
-  maximum_ = std::max(maximum_, v);
-  value_ = std::clamp(value_, minimum_, maximum_);
-  Changed(old);
-}
+// A new end of the range moves the other end along when they would cross.
+void RangeControl::SetMinimum(Integer v) { Set(v, std::max(maximum_, v), value_); }
+void RangeControl::SetMaximum(Integer v) { Set(std::min(minimum_, v), v, value_); }
+void RangeControl::SetValue(Integer v) { Set(minimum_, maximum_, v); }
 
-void RangeControl::SetMaximum(Integer v) {
+void RangeControl::Set(Integer minimum, Integer maximum, Integer value) {
   const Integer old = value_;
-  maximum_ = v;
-  minimum_ = std::min(minimum_, v);
-  value_ = std::clamp(value_, minimum_, maximum_);
-  Changed(old);
-}
-
-void RangeControl::SetValue(Integer v) {
-  const Integer old = value_;
-  value_ = std::clamp(v, minimum_, maximum_);
-  Changed(old);
-}
-
-void RangeControl::Changed(Integer oldValue) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  value_ = std::clamp(value, minimum_, maximum_);
   Sync();
-  if (value_ != oldValue) RaiseValueChanged();
+  if (value_ != old) RaiseValueChanged();
 }
 
 void RangeControl::ValueFromUser(Integer v) {
   if (v == value_) return;
   value_ = v;
-  detail::Dispatch([this] { RaiseValueChanged(); });
+  RaiseValueChanged();
 }
 
 void RangeControl::UpdatePeer(detail::Peer& peer) {
@@ -86,7 +74,7 @@ const ClassInfo& RangeControl::StaticClassInfo() {
 // ---- Slider ----
 
 std::unique_ptr<detail::Peer> Slider::MakePeer() {
-  return std::make_unique<detail::Peer>(Connected<QSlider, RangeControl>(this, &Slider::ValueFromUser));
+  return Connected<QSlider, RangeControl>(this, &Slider::ValueFromUser);
 }
 
 void Slider::UpdatePeer(detail::Peer& peer) {
@@ -98,15 +86,16 @@ void Slider::UpdatePeer(detail::Peer& peer) {
 
 const ClassInfo& Slider::StaticClassInfo() {
   using C = Slider;
-  static const ClassInfo info("Slider", &RangeControl::StaticClassInfo(),
-                              {AccessorProperty("TickStyle", PropertyType::Enumeration, &C::TickStyle, &C::SetTickStyle)});
+  static const ClassInfo info(
+      "Slider", &RangeControl::StaticClassInfo(),
+      {AccessorProperty("TickStyle", PropertyType::Enumeration, &C::TickStyle, &C::SetTickStyle)});
   return info;
 }
 
 // ---- ScrollBar ----
 
 std::unique_ptr<detail::Peer> ScrollBar::MakePeer() {
-  return std::make_unique<detail::Peer>(Connected<QScrollBar, RangeControl>(this, &ScrollBar::ValueFromUser));
+  return Connected<QScrollBar, RangeControl>(this, &ScrollBar::ValueFromUser);
 }
 
 const ClassInfo& ScrollBar::StaticClassInfo() {

@@ -119,8 +119,8 @@ void RectControl::Reanchor() {
 namespace {
 // One axis of the locks: where the control starts and how long it is, given how far the
 // parent's near and far edges moved since the anchor was taken.
-std::pair<Integer, Integer> Follow(Integer start, Integer length, Integer nearMoved, Integer farMoved,
-                                   bool lockNear, bool lockFar) {
+std::pair<Integer, Integer> Follow(Integer start, Integer length, Integer nearMoved, Integer farMoved, bool lockNear,
+                                   bool lockFar) {
   if (lockNear && lockFar) return {start + nearMoved, std::max<Integer>(0, length + farMoved - nearMoved)};
   if (lockFar) return {start + farMoved, length};
   return {start + nearMoved, length};
@@ -131,10 +131,10 @@ void RectControl::FollowParent() {
   const Rect p = ParentRect();
   const Rect& a = anchorParent_;
   const Rect& s = anchorSelf_;
-  auto [left, width] = Follow(s.left, s.width, p.left - a.left, (p.left + p.width) - (a.left + a.width), lockLeft_,
-                              lockRight_);
-  auto [top, height] = Follow(s.top, s.height, p.top - a.top, (p.top + p.height) - (a.top + a.height), lockTop_,
-                              lockBottom_);
+  auto [left, width] =
+      Follow(s.left, s.width, p.left - a.left, (p.left + p.width) - (a.left + a.width), lockLeft_, lockRight_);
+  auto [top, height] =
+      Follow(s.top, s.height, p.top - a.top, (p.top + p.height) - (a.top + a.height), lockTop_, lockBottom_);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left, top_ = top, width_ = width, height_ = height;
   GeometryChanged();
@@ -165,25 +165,26 @@ void RectControl::Unrealize() { peer_.reset(); }
 const ClassInfo& RectControl::StaticClassInfo() {
   using R = RectControl;
   using T = PropertyType;
-  static const ClassInfo info("RectControl", &Control::StaticClassInfo(),
-                              {
-                                  AccessorProperty("Left", T::Integer, &R::Left, &R::SetLeft),
-                                  AccessorProperty("Top", T::Integer, &R::Top, &R::SetTop),
-                                  AccessorProperty("Width", T::Integer, &R::Width, &R::SetWidth),
-                                  AccessorProperty("Height", T::Integer, &R::Height, &R::SetHeight),
-                                  AccessorProperty("Visible", T::Boolean, &R::Visible, &R::SetVisible),
-                                  AccessorProperty("Enabled", T::Boolean, &R::Enabled, &R::SetEnabled),
-                                  AccessorProperty("LockLeft", T::Boolean, &R::LockLeft, &R::SetLockLeft),
-                                  AccessorProperty("LockTop", T::Boolean, &R::LockTop, &R::SetLockTop),
-                                  AccessorProperty("LockRight", T::Boolean, &R::LockRight, &R::SetLockRight),
-                                  AccessorProperty("LockBottom", T::Boolean, &R::LockBottom, &R::SetLockBottom),
-                                  AccessorProperty("TabIndex", T::Integer, &R::TabIndex, &R::SetTabIndex),
-                                  AccessorProperty("TabPanelIndex", T::Integer, &R::TabPanelIndex, &R::SetTabPanelIndex),
-                                  AccessorProperty("InitialParent", T::String, &R::InitialParent, &R::SetInitialParent),
-                                  AccessorProperty("HelpTag", T::String, &R::HelpTag, &R::SetHelpTag),
-                                  FieldProperty("AutoDeactivate", T::Boolean, &R::AutoDeactivate),
-                                  AccessorProperty("TabStop", T::Boolean, &R::TabStop, &R::SetTabStop),
-                              });
+  static const ClassInfo info(
+      "RectControl", &Control::StaticClassInfo(),
+      {
+          AccessorProperty("Left", T::Integer, &R::Left, &R::SetLeft),
+          AccessorProperty("Top", T::Integer, &R::Top, &R::SetTop),
+          AccessorProperty("Width", T::Integer, &R::Width, &R::SetWidth),
+          AccessorProperty("Height", T::Integer, &R::Height, &R::SetHeight),
+          AccessorProperty("Visible", T::Boolean, &R::Visible, &R::SetVisible),
+          AccessorProperty("Enabled", T::Boolean, &R::Enabled, &R::SetEnabled),
+          AccessorProperty("LockLeft", T::Boolean, &R::LockLeft, &R::SetLockLeft),
+          AccessorProperty("LockTop", T::Boolean, &R::LockTop, &R::SetLockTop),
+          AccessorProperty("LockRight", T::Boolean, &R::LockRight, &R::SetLockRight),
+          AccessorProperty("LockBottom", T::Boolean, &R::LockBottom, &R::SetLockBottom),
+          AccessorProperty("TabIndex", T::Integer, &R::TabIndex, &R::SetTabIndex),
+          AccessorProperty("TabPanelIndex", T::Integer, &R::TabPanelIndex, &R::SetTabPanelIndex),
+          AccessorProperty("InitialParent", T::String, &R::InitialParent, &R::SetInitialParent),
+          AccessorProperty("HelpTag", T::String, &R::HelpTag, &R::SetHelpTag),
+          FieldProperty("AutoDeactivate", T::Boolean, &R::AutoDeactivate),
+          AccessorProperty("TabStop", T::Boolean, &R::TabStop, &R::SetTabStop),
+      });
   return info;
 }
 

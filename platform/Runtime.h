@@ -47,8 +47,8 @@ Ref<T> RuntimeCheckCast(const Ref<U>& object) {
   if (!object) return nullptr;
   Ref<T> cast = std::dynamic_pointer_cast<T>(object);
   if (!cast) {
-    throw IllegalCastException("Illegal cast: an object of class " + object->GetClassInfo().Name() +
-                               " is not a " + T::StaticClassInfo().Name());
+    throw IllegalCastException("Illegal cast: an object of class " + object->GetClassInfo().Name() + " is not a " +
+                               T::StaticClassInfo().Name());
   }
   return cast;
 }

@@ -28,24 +28,19 @@ String TabPanel::Caption(Integer tab) const {
   return captions_[static_cast<std::size_t>(tab)];
 }
 
-void TabPanel::SetValue(Integer v) { Select(v, false); }
-
-void TabPanel::Select(Integer tab, bool byUser) {
-  if (tab == value_) return;
-  value_ = tab;
+void TabPanel::SetValue(Integer v) {
+  if (v == value_) return;
+  value_ = v;
   Sync();  // the controls on the tabs show or hide
-  if (byUser) {
-    detail::Dispatch([this] { Event_Change(); });
-  } else {
-    Event_Change();
-  }
+  Event_Change();
 }
 
 std::unique_ptr<detail::Peer> TabPanel::MakePeer() {
   auto* tabs = new QTabWidget;
   tabsChanged_ = true;
-  QObject::connect(tabs, &QTabWidget::currentChanged, [this](int tab) { Select(tab, true); });
-  return std::make_unique<detail::Peer>(tabs);
+  auto peer = std::make_unique<detail::Peer>(tabs);
+  peer->On(tabs, &QTabWidget::currentChanged, [this](int tab) { SetValue(tab); });
+  return peer;
 }
 
 void TabPanel::UpdatePeer(detail::Peer& peer) {
@@ -71,15 +66,14 @@ void TabPanel::UpdatePeer(detail::Peer& peer) {
 const ClassInfo& TabPanel::StaticClassInfo() {
   using C = TabPanel;
   using T = PropertyType;
-  static const ClassInfo info(
-      "TabPanel", &TextControl::StaticClassInfo(),
-      {
-          AccessorProperty("TabDefinition", T::String, &C::TabDefinition, &C::SetTabDefinition),
-          AccessorProperty("SmallTabs", T::Boolean, &C::SmallTabs, &C::SetSmallTabs),
-          AccessorProperty("Value", T::Integer, &C::Value, &C::SetValue),
-          // Declared again here: a tab panel's Enabled also reaches the controls on its tabs.
-          AccessorProperty("Enabled", T::Boolean, &C::Enabled, &C::SetEnabled),
-      });
+  static const ClassInfo info("TabPanel", &TextControl::StaticClassInfo(),
+                              {
+                                  AccessorProperty("TabDefinition", T::String, &C::TabDefinition, &C::SetTabDefinition),
+                                  AccessorProperty("SmallTabs", T::Boolean, &C::SmallTabs, &C::SetSmallTabs),
+                                  AccessorProperty("Value", T::Integer, &C::Value, &C::SetValue),
+                                  // Declared again here: a tab panel's Enabled also reaches the controls on its tabs.
+                                  AccessorProperty("Enabled", T::Boolean, &C::Enabled, &C::SetEnabled),
+                              });
   return info;
 }
 

@@ -104,13 +104,12 @@ void CheckBox::SetState(Integer v) {
 
 std::unique_ptr<detail::Peer> CheckBox::MakePeer() {
   auto* box = new CheckBoxWidget;
-  QObject::connect(box, &QCheckBox::clicked, [this, box] {
-    detail::Dispatch([this, box] {
-      state_ = box->checkState() == Qt::Checked ? Checked : Unchecked;
-      Event_Action();
-    });
+  auto peer = std::make_unique<detail::Peer>(box);
+  peer->On(box, &QCheckBox::clicked, [this, box] {
+    state_ = box->checkState() == Qt::Checked ? Checked : Unchecked;
+    Event_Action();
   });
-  return std::make_unique<detail::Peer>(box);
+  return peer;
 }
 
 void CheckBox::UpdatePeer(detail::Peer& peer) {
@@ -138,14 +137,15 @@ const ClassInfo& CheckBox::StaticClassInfo() {
 
 std::unique_ptr<detail::Peer> PushButton::MakePeer() {
   auto* button = new QPushButton;
-  QObject::connect(button, &QPushButton::clicked, [this] { detail::Dispatch([this] { Event_Action(); }); });
+  auto peer = std::make_unique<detail::Peer>(button);
+  peer->On(button, &QPushButton::clicked, [this] { Event_Action(); });
   // Escape presses the window's cancel button; the shortcut works only while Cancel is set.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button, nullptr, nullptr, Qt::WindowShortcut);
   escape->setObjectName("cancel");
   QObject::connect(escape, &QShortcut::activated, button, [button] {
     if (button->isEnabled() && button->isVisible()) button->click();
   });
-  return std::make_unique<detail::Peer>(button);
+  return peer;
 }
 
 void PushButton::UpdatePeer(detail::Peer& peer) {
@@ -189,7 +189,7 @@ void PopupMenu::RemoveRow(Integer row) {
     --listIndex_;
     Sync();
   } else if (listIndex_ == row) {
-    Select(-1, false);
+    Select(-1);
   } else {
     Sync();
   }
@@ -198,7 +198,7 @@ void PopupMenu::RemoveRow(Integer row) {
 void PopupMenu::DeleteAllRows() {
   rows_.clear();
   if (listIndex_ != -1) {
-    Select(-1, false);
+    Select(-1);
   } else {
     Sync();
   }
@@ -209,18 +209,14 @@ String PopupMenu::List(Integer row) const {
   return rows_[static_cast<std::size_t>(row)];
 }
 
-void PopupMenu::SetListIndex(Integer v) { Select(v, false); }
+void PopupMenu::SetListIndex(Integer v) { Select(v); }
 
-void PopupMenu::Select(Integer row, bool byUser) {
+void PopupMenu::Select(Integer row) {
   if (row < 0 || row >= ListCount()) row = -1;
   if (row == listIndex_) return;
   listIndex_ = row;
   Sync();
-  if (byUser) {
-    detail::Dispatch([this] { Event_Change(); });
-  } else {
-    Event_Change();
-  }
+  Event_Change();
 }
 
 String PopupMenu::Text() const { return listIndex_ < 0 ? String() : rows_[static_cast<std::size_t>(listIndex_)]; }
@@ -237,7 +233,7 @@ void PopupMenu::SetInitialValue(String v) {
     if (end + 1 < initialValue_.size() && initialValue_[end] == '\r' && initialValue_[end + 1] == '\n') ++start;
   }
   if (listIndex_ >= ListCount()) {
-    Select(-1, false);
+    Select(-1);
   } else {
     Sync();
   }
@@ -245,8 +241,9 @@ void PopupMenu::SetInitialValue(String v) {
 
 std::unique_ptr<detail::Peer> PopupMenu::MakePeer() {
   auto* combo = new QComboBox;
-  QObject::connect(combo, &QComboBox::activated, [this](int row) { Select(row, true); });
-  return std::make_unique<detail::Peer>(combo);
+  auto peer = std::make_unique<detail::Peer>(combo);
+  peer->On(combo, &QComboBox::activated, [this](int row) { Select(row); });
+  return peer;
 }
 
 void PopupMenu::UpdatePeer(detail::Peer& peer) {
@@ -254,7 +251,8 @@ void PopupMenu::UpdatePeer(detail::Peer& peer) {
   auto* combo = peer.As<QComboBox>();
   const QSignalBlocker block(combo);
   bool same = combo->count() == ListCount();
-  for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == detail::ToQ(rows_[static_cast<std::size_t>(i)]);
+  for (int i = 0; same && i < combo->count(); ++i)
+    same = combo->itemText(i) == detail::ToQ(rows_[static_cast<std::size_t>(i)]);
   if (!same) {
     combo->clear();
     for (const String& row : rows_) combo->addItem(detail::ToQ(row));

@@ -8,6 +8,7 @@ namespace zp {
 
 std::unique_ptr<detail::Peer> UpDownArrows::MakePeer() {
   auto* pair = new QWidget;
+  auto peer = std::make_unique<detail::Peer>(pair);
   auto* layout = new QVBoxLayout(pair);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -18,15 +19,13 @@ std::unique_ptr<detail::Peer> UpDownArrows::MakePeer() {
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QObject::connect(button, &QToolButton::clicked, [this, raise] { detail::Dispatch([this, raise] { (this->*raise)(); }); });
+    peer->On(button, &QToolButton::clicked, [this, raise] { (this->*raise)(); });
     layout->addWidget(button);
   };
   arrow(Qt::UpArrow, "up", &UpDownArrows::Event_Up);
   arrow(Qt::DownArrow, "down", &UpDownArrows::Event_Down);
-  return std::make_unique<detail::Peer>(pair);
+  return peer;
 }
-
-void UpDownArrows::UpdatePeer(detail::Peer& peer) { RectControl::UpdatePeer(peer); }
 
 const ClassInfo& UpDownArrows::StaticClassInfo() {
   using C = UpDownArrows;

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "platform/Menu.h"
 #include "platform/Runtime.h"
-#include "platform/detail/Peer.h"
 #include "platform/detail/MenuNative.h"
+#include "platform/detail/Peer.h"
 #include "platform/detail/WindowNative.h"
 
 namespace zp {
@@ -45,26 +45,26 @@ namespace {
 // The window on the screen: the menu bar above, the content area below it.
 class FrameWidget : public QWidget {
  public:
-  explicit FrameWidget(Window& window) : window_(window) {}
+  FrameWidget(Window& window, QObject* guard) : window_(window), guard_(guard) {}
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
     QWidget::resizeEvent(e);
-    detail::Dispatch([this] { detail::WindowAccess::FrameResized(window_); });
+    if (!guard_.isNull()) detail::Dispatch([this] { detail::WindowAccess::FrameResized(window_); });
   }
   void moveEvent(QMoveEvent* e) override {
     QWidget::moveEvent(e);
-    detail::WindowAccess::FrameMoved(window_, e->pos());
+    if (!guard_.isNull()) detail::WindowAccess::FrameMoved(window_, e->pos());
   }
   void closeEvent(QCloseEvent* e) override {
-    // The user closed the window: it closes as if code had called Close. The widget itself goes
-    // later, outside its own event.
+    // The user closed the window: it closes as if code had called Close.
     e->accept();
-    detail::Dispatch([this] { window_.Close(); });
+    if (!guard_.isNull()) detail::Dispatch([this] { window_.Close(); });
   }
 
  private:
   Window& window_;
+  QPointer<QObject> guard_;  // gone once the window has let its frame go
 };
 
 void Paint(QWidget* content, bool hasBackColor, Color back) {
@@ -135,9 +135,8 @@ void Window::Forget() {
 
 void Window::BuildFrame() {
   if (PeerOrNull() != nullptr) return;
-  auto* frame = new FrameWidget(*this);
-  native_->content = new QWidget(frame);
-  peer_ = std::make_unique<detail::Peer>(frame);
+  peer_ = detail::Peer::With([this](QObject* guard) { return new FrameWidget(*this, guard); });
+  native_->content = new QWidget(peer_->Widget());
   RebuildMenuBar();
   RealizeControls();
   Sync();
@@ -251,7 +250,7 @@ void Window::_AddControl(const String& name, Ref<Control> control) {
     // Controls registered earlier that name this one as their parent now sit in it.
     for (const Ref<Control>& c : order_) {
       auto* other = dynamic_cast<RectControl*>(c.get());
-      if (other != nullptr && other != rc && EqualsIgnoringCase(other->InitialParent(), name)) {
+      if (other != nullptr && other != rc && other->InitialParent() == name) {
         other->Reanchor();
         other->Sync();
       }
@@ -301,14 +300,7 @@ void Window::Close() {
   for (const Ref<Control>& c : order_) {
     if (auto* rc = dynamic_cast<RectControl*>(c.get())) rc->Unrealize();
   }
-  if (TopLevel() && peer_) {
-    // This may run inside the frame's own close event, so the frame goes once that is over.
-    if (QWidget* frame = peer_->Release()) {
-      frame->hide();
-      frame->deleteLater();
-    }
-    peer_.reset();
-  }
+  if (TopLevel()) peer_.reset();
 }
 
 void Window::OpenControls() {

@@ -111,8 +111,8 @@ class Window : public RectControl {
   Ref<zp::MenuBar> menuBar_;
   std::unique_ptr<Native> native_;
   bool open_ = false;
-  bool opened_ = false;   // Open has run: the window may show
-  bool placed_ = false;   // Left or Top was set
+  bool opened_ = false;  // Open has run: the window may show
+  bool placed_ = false;  // Left or Top was set
 };
 
 // A window-like panel with its own design and controls, placed in another window as one control.

@@ -4,42 +4,72 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 #include "platform/Control.h"
 
 namespace zp::detail {
 
-// Owns a control's widget for as long as the control lives; Qt may delete the widget first
-// (when its window's widgets go), which the guard notices.
+// Runs code on behalf of a user's action on a widget: whatever escapes goes to the runtime's
+// unhandled-exception report, never into Qt.
+void Dispatch(const std::function<void()>& action);
+
+// Ties a control to its widget for as long as the control keeps it. When the tie ends the
+// widget hides, hears nothing more from the control's side and goes once Qt is done with it:
+// it may be in the middle of its own signal (a button whose handler closed the window).
 class Peer {
  public:
-  explicit Peer(QWidget* widget) : widget_(widget) {}
-  ~Peer() { delete widget_.data(); }
+  explicit Peer(QWidget* widget) : widget_(widget), guard_(std::make_unique<QObject>()) {}
+  ~Peer() {
+    guard_.reset();  // ends every connection made through On
+    if (QWidget* w = widget_.data()) {
+      w->hide();
+      w->deleteLater();
+    }
+  }
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
 
   QWidget* Widget() const { return widget_.data(); }
-  // Gives up the widget without deleting it.
-  QWidget* Release() {
-    QWidget* w = widget_.data();
-    widget_.clear();
-    return w;
-  }
   template <class W>
   W* As() const {
     return static_cast<W*>(widget_.data());
   }
+  // Alive exactly while the tie lasts; a widget that calls back into its control checks it.
+  QObject* Guard() const { return guard_.get(); }
+  // For such a widget: it is made with the guard in hand.
+  template <class Make>
+  static std::unique_ptr<Peer> With(Make make) {
+    auto peer = std::make_unique<Peer>(nullptr);
+    peer->widget_ = make(peer->Guard());
+    return peer;
+  }
+
+  // Runs the action, inside the runtime's dispatch, each time the sender emits the signal,
+  // until the tie ends.
+  // Runs the action, inside the runtime's dispatch, each time the sender emits the signal, until
+  // the tie ends. The action takes the signal's arguments or none.
+  template <class Sender, class Signal, class Action>
+  void On(Sender* sender, Signal signal, Action action) {
+    QObject::connect(sender, signal, guard_.get(), [action](auto... args) {
+      Dispatch([&] {
+        if constexpr (std::is_invocable_v<const Action&, decltype(args)...>) {
+          action(args...);
+        } else {
+          action();
+        }
+      });
+    });
+  }
 
  private:
   QPointer<QWidget> widget_;
+  std::unique_ptr<QObject> guard_;
 };
 
 // The control's widget, or nullptr while it has none (tests drive widgets through this).
 QWidget* WidgetOf(const RectControl& control);
-
-// Runs code on behalf of a user's action on a widget: whatever escapes goes to the runtime's
-// unhandled-exception report, never into Qt.
-void Dispatch(const std::function<void()>& action);
 
 inline QString ToQ(const String& s) { return QString::fromStdString(s); }
 inline String FromQ(const QString& s) { return s.toStdString(); }

@@ -145,12 +145,16 @@ TEST_F(ChartExamples2Test, MakesItsElevenButtonsInOrderFromTheirDesigns) {
 
 TEST_F(ChartExamples2Test, AccessorsAnswerTheRegisteredButtons) {
   using Get = Ref<PushButton> (ChartExamples2::*)();
-  const Get accessors[] = {&ChartExamples2::cmdBar1,   &ChartExamples2::cmdBar2,      &ChartExamples2::cmdBar3,
-                           &ChartExamples2::cmdPieChart, &ChartExamples2::cmdLegendOnly, &ChartExamples2::cmdSave,
-                           &ChartExamples2::cmdCopy,   &ChartExamples2::cmdPrint,     &ChartExamples2::cmdStackedBar,
-                           &ChartExamples2::cmdLine1,  &ChartExamples2::cmdBar4};
-  for (std::size_t i = 0; i < std::size(accessors); ++i) {
-    EXPECT_EQ(((*examples).*accessors[i])(), examples->_ControlByName(kButtons[i].name)) << kButtons[i].name;
+  const std::pair<const char*, Get> accessors[] = {
+      {"cmdBar1", &ChartExamples2::cmdBar1},         {"cmdBar2", &ChartExamples2::cmdBar2},
+      {"cmdBar3", &ChartExamples2::cmdBar3},         {"cmdPieChart", &ChartExamples2::cmdPieChart},
+      {"cmdLegendOnly", &ChartExamples2::cmdLegendOnly}, {"cmdSave", &ChartExamples2::cmdSave},
+      {"cmdCopy", &ChartExamples2::cmdCopy},         {"cmdPrint", &ChartExamples2::cmdPrint},
+      {"cmdStackedBar", &ChartExamples2::cmdStackedBar}, {"cmdLine1", &ChartExamples2::cmdLine1},
+      {"cmdBar4", &ChartExamples2::cmdBar4},
+  };
+  for (const auto& [name, get] : accessors) {
+    EXPECT_EQ(((*examples).*get)(), examples->_ControlByName(name)) << name;
   }
 }
 

@@ -25,8 +25,9 @@ struct Expected {
 };
 
 const Expected kEdit[] = {
-    {"EditUndo", "&Undo", "Ctrl+Z"},   {"EditSeparator1", "-", ""}, {"EditCut", "Cu&t", "Ctrl+X"},
-    {"EditCopy", "&Copy", "Ctrl+C"},   {"EditPaste", "&Paste", "Ctrl+V"}, {"EditClear", "&Delete", ""},
+    {"EditUndo", "&Undo", "Ctrl+Z"},   {"EditSeparator1", "-", ""},
+    {"EditCut", "Cu&t", "Ctrl+X"},     {"EditCopy", "&Copy", "Ctrl+C"},
+    {"EditPaste", "&Paste", "Ctrl+V"}, {"EditClear", "&Delete", ""},
     {"EditSeparator2", "-", ""},       {"EditSelectAll", "Select &All", "Ctrl+A"},
 };
 

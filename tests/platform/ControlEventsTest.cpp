@@ -12,6 +12,7 @@
 
 #include "WindowFixture.h"
 #include "platform/DesignStream.h"
+#include "platform/detail/CanvasBacking.h"
 
 using namespace zp;
 using namespace zp::test;
@@ -37,9 +38,9 @@ class ControlEvents : public WindowTest {};
 }  // namespace
 
 TEST_F(ControlEvents, DesignValuesReachTheWidgets) {
-  constexpr auto labelDesign = d::Stream(d::Text("Text", "Series Count:"), d::Rgb("TextColor", 0x333333),
-                                         d::Single("TextSize", 14.0f), d::Int("TextAlign", 3),
-                                         d::Text("HelpTag", "tip"));
+  constexpr auto labelDesign =
+      d::Stream(d::Text("Text", "Series Count:"), d::Rgb("TextColor", 0x333333), d::Single("TextSize", 14.0f),
+                d::Int("TextAlign", 3), d::Text("HelpTag", "tip"));
   constexpr auto sliderDesign = d::Stream(d::Int("Minimum", 2), d::Int("Value", 5), d::Int("Maximum", 26),
                                           d::Int("LineStep", 2), d::Int("PageStep", 7), d::Bool("LiveScroll", true));
   constexpr auto boxDesign = d::Stream(d::Text("Caption", "Label Series"), d::Int("State", 1), d::Bool("Value", true));
@@ -302,8 +303,8 @@ TEST_F(ControlEvents, TheCanvasReportsMousePressesAndPaintsWithoutAnImage) {
   };
   Ref<Pad> pad;
   Open([&](TestWindow& w) {
-    pad = w.Add<Pad>("ZT", d::Stream(d::Int("Left", 20), d::Int("Top", 21), d::Int("Width", 100),
-                                      d::Int("Height", 50)));
+    pad =
+        w.Add<Pad>("ZT", d::Stream(d::Int("Left", 20), d::Int("Top", 21), d::Int("Width", 100), d::Int("Height", 50)));
   });
   QWidget* widget = WidgetOf(*pad);
   ASSERT_NE(widget, nullptr);
@@ -312,4 +313,53 @@ TEST_F(ControlEvents, TheCanvasReportsMousePressesAndPaintsWithoutAnImage) {
   ASSERT_EQ(pad->presses.size(), 1u);
   EXPECT_EQ(pad->presses[0], std::make_pair(Integer{7}, Integer{9}));
   EXPECT_FALSE(widget->grab().isNull());
+}
+
+TEST_F(ControlEvents, WhatIsDrawnOnTheCanvasShowsOnItsWidget) {
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  Ref<Canvas> canvas;
+  Open([&](TestWindow& w) {
+    canvas = w.Add<Canvas>("ZT",
+                           d::Stream(d::Int("Left", 10), d::Int("Top", 10), d::Int("Width", 60), d::Int("Height", 40)));
+  });
+  QWidget* widget = WidgetOf(*canvas);
+  widget->installEventFilter(&counter);
+  QApplication::processEvents();
+  counter.paints = 0;
+  Ref<zp::Graphics> g = canvas->Graphics();
+  g->ForeColor = 0xFF0000;
+  g->FillRect(0, 0, 60, 40);
+  QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+  const QImage shown = widget->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(30, 20), QColor(255, 0, 0));
+}
+
+TEST_F(ControlEvents, PaintDrawsOnTheScreenOverTheCanvasSurface) {
+  struct Marked : Canvas {
+    int paints = 0;
+    void Event_Paint(zp::Graphics& g) override {
+      ++paints;
+      EXPECT_EQ(g.Width(), 60);
+      g.ForeColor = 0x0000FF;
+      g.FillRect(0, 0, 10, 10);
+    }
+  };
+  Ref<Marked> canvas;
+  Open([&](TestWindow& w) { canvas = w.Add<Marked>("ZT", d::Stream(d::Int("Width", 60), d::Int("Height", 40))); });
+  Ref<zp::Graphics> g = canvas->Graphics();
+  g->ForeColor = 0x00FF00;
+  g->FillRect(0, 0, 60, 40);
+  const QImage shown = WidgetOf(*canvas)->grab().toImage();
+  EXPECT_GT(canvas->paints, 0);
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(0, 0, 255));
+  EXPECT_EQ(shown.pixelColor(30, 20), QColor(0, 255, 0));
+  // What Paint drew stays off the canvas's own surface.
+  EXPECT_EQ(detail::CanvasBackingImage(*canvas)->pixelColor(5, 5), QColor(0, 255, 0));
 }

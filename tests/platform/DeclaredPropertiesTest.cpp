@@ -16,14 +16,22 @@ namespace {
 
 PropertyType TypeOf(char code) {
   switch (code) {
-    case 'B': return PropertyType::Boolean;
-    case 'I': return PropertyType::Integer;
-    case 'E': return PropertyType::Enumeration;
-    case 'S': return PropertyType::String;
-    case 'F': return PropertyType::Single;
-    case 'D': return PropertyType::Double;
-    case 'C': return PropertyType::Color;
-    case 'U': return PropertyType::FontUnit;
+    case 'B':
+      return PropertyType::Boolean;
+    case 'I':
+      return PropertyType::Integer;
+    case 'E':
+      return PropertyType::Enumeration;
+    case 'S':
+      return PropertyType::String;
+    case 'F':
+      return PropertyType::Single;
+    case 'D':
+      return PropertyType::Double;
+    case 'C':
+      return PropertyType::Color;
+    case 'U':
+      return PropertyType::FontUnit;
   }
   ADD_FAILURE() << "no type code " << code;
   return PropertyType::Object;
@@ -43,23 +51,30 @@ struct ClassCase {
 std::vector<ClassCase> Cases() {
   std::string c = kCommon, f = kFont;
   return {
-      {&Label::StaticClassInfo(), c + "Text:S TextAlign:I TextColor:C Multiline:B Enabled:B Visible:B Selectable:B "
-                                      "Transparent:B HelpTag:S AutoDeactivate:B " + f +
-                                      "DataSource:S DataField:S InitialParent:S"},
+      {&Label::StaticClassInfo(), c +
+                                      "Text:S TextAlign:I TextColor:C Multiline:B Enabled:B Visible:B Selectable:B "
+                                      "Transparent:B HelpTag:S AutoDeactivate:B " +
+                                      f + "DataSource:S DataField:S InitialParent:S"},
       {&Slider::StaticClassInfo(), c + "TabStop:B Enabled:B Visible:B HelpTag:S AutoDeactivate:B Minimum:I Value:I "
                                        "Maximum:I LineStep:I PageStep:I LiveScroll:B TickStyle:E InitialParent:S"},
       {&ScrollBar::StaticClassInfo(), c + "TabStop:B Enabled:B Visible:B HelpTag:S AutoDeactivate:B Minimum:I Value:I "
                                           "Maximum:I LineStep:I PageStep:I LiveScroll:B AcceptFocus:B InitialParent:S"},
       {&CheckBox::StaticClassInfo(), c + "TabStop:B Caption:S Enabled:B Visible:B HelpTag:S AutoDeactivate:B " + f +
                                          "State:E Value:B DataSource:S DataField:S InitialParent:S"},
-      {&PopupMenu::StaticClassInfo(), c + "TabStop:B Enabled:B InitialValue:S ListIndex:I Visible:B HelpTag:S "
-                                          "AutoDeactivate:B " + f + "DataSource:S DataField:S InitialParent:S"},
-      {&TabPanel::StaticClassInfo(), c + "TabStop:B TabDefinition:S SmallTabs:B Value:I Visible:B HelpTag:S "
-                                         "AutoDeactivate:B Enabled:B " + f + "InitialParent:S"},
+      {&PopupMenu::StaticClassInfo(), c +
+                                          "TabStop:B Enabled:B InitialValue:S ListIndex:I Visible:B HelpTag:S "
+                                          "AutoDeactivate:B " +
+                                          f + "DataSource:S DataField:S InitialParent:S"},
+      {&TabPanel::StaticClassInfo(), c +
+                                         "TabStop:B TabDefinition:S SmallTabs:B Value:I Visible:B HelpTag:S "
+                                         "AutoDeactivate:B Enabled:B " +
+                                         f + "InitialParent:S"},
       {&UpDownArrows::StaticClassInfo(),
        c + "TabStop:B InitialParent:S Visible:B HelpTag:S AutoDeactivate:B Enabled:B AcceptFocus:B"},
-      {&PushButton::StaticClassInfo(), c + "TabStop:B Caption:S Default:B Cancel:B Enabled:B Visible:B HelpTag:S "
-                                           "AutoDeactivate:B ButtonStyle:E " + f + "InitialParent:S"},
+      {&PushButton::StaticClassInfo(), c +
+                                           "TabStop:B Caption:S Default:B Cancel:B Enabled:B Visible:B HelpTag:S "
+                                           "AutoDeactivate:B ButtonStyle:E " +
+                                           f + "InitialParent:S"},
       {&Window::StaticClassInfo(),
        "Width:I Height:I MinWidth:I MinHeight:I MaxWidth:I MaxHeight:I Frame:I Title:S CloseButton:B Resizeable:B "
        "MaximizeButton:B MinimizeButton:B FullScreenButton:B Composite:B MacProcID:I Placement:I Visible:B "
@@ -68,10 +83,11 @@ std::vector<ClassCase> Cases() {
        "Width:I Height:I InitialParent:S Left:I Top:I LockLeft:B LockTop:B LockRight:B LockBottom:B TabPanelIndex:I "
        "TabIndex:I Visible:B Enabled:B AutoDeactivate:B HelpTag:S UseFocusRing:B HasBackColor:B BackColor:C "
        "AcceptFocus:B AcceptTabs:B EraseBackground:B Transparent:B"},
-      {&Canvas::StaticClassInfo(), "AcceptFocus:B AcceptTabs:B AutoDeactivate:B DoubleBuffer:B Enabled:B "
-                                   "EraseBackground:B Height:I HelpTag:S Index:I InitialParent:S Left:I LockBottom:B "
-                                   "LockLeft:B LockRight:B LockTop:B Name:S TabIndex:I TabPanelIndex:I TabStop:B "
-                                   "Transparent:B UseFocusRing:B Visible:B Width:I"},
+      {&Canvas::StaticClassInfo(),
+       "AcceptFocus:B AcceptTabs:B AutoDeactivate:B DoubleBuffer:B Enabled:B "
+       "EraseBackground:B Height:I HelpTag:S Index:I InitialParent:S Left:I LockBottom:B "
+       "LockLeft:B LockRight:B LockTop:B Name:S TabIndex:I TabPanelIndex:I TabStop:B "
+       "Transparent:B UseFocusRing:B Visible:B Width:I"},
   };
 }
 
@@ -144,9 +160,9 @@ TEST(DeclaredProperties, DesignerSpellingsMatchTheDeclarations) {
 }
 
 TEST(DeclaredProperties, TabDefinitionGivesSevenTabsWithTheAmpersandAsStored) {
-  constexpr auto design = d::Stream(
-      d::Text("TabDefinition", "Chart Examples\nSeries&Values\nAppearance\nFonts\nLabels\nMargins\nLegend"),
-      d::Bool("SmallTabs", false), d::Int("Value", 0));
+  constexpr auto design =
+      d::Stream(d::Text("TabDefinition", "Chart Examples\nSeries&Values\nAppearance\nFonts\nLabels\nMargins\nLegend"),
+                d::Bool("SmallTabs", false), d::Int("Value", 0));
   TabPanel panel;
   _SetProperties(panel, design);
   ASSERT_EQ(panel.TabCount(), 7);
@@ -184,14 +200,14 @@ TEST(DeclaredProperties, FullDesignsOfEachKindTakeEffect) {
   EXPECT_EQ(l.TextSize(), 14.0f);
   EXPECT_EQ(l.InitialParent(), "TabPanel1");
 
-  constexpr auto slider = d::Stream(
-      d::Text("Name", "sldNodeSize"), d::Int("Index", -2147483648LL), d::Int("Left", 265), d::Int("Top", 502),
-      d::Int("Width", 191), d::Int("Height", 26), d::Bool("LockLeft", true), d::Bool("LockTop", false),
-      d::Bool("LockRight", false), d::Bool("LockBottom", true), d::Int("TabPanelIndex", 3), d::Int("TabIndex", 3),
-      d::Bool("TabStop", true), d::Bool("Enabled", true), d::Bool("Visible", true), d::Text("HelpTag", ""),
-      d::Bool("AutoDeactivate", true), d::Int("Minimum", 2), d::Int("Value", 4), d::Int("Maximum", 20),
-      d::Int("LineStep", 2), d::Int("PageStep", 20), d::Bool("LiveScroll", true), d::Int("TickStyle", 1),
-      d::Text("InitialParent", "TabPanel1"));
+  constexpr auto slider =
+      d::Stream(d::Text("Name", "sldNodeSize"), d::Int("Index", -2147483648LL), d::Int("Left", 265), d::Int("Top", 502),
+                d::Int("Width", 191), d::Int("Height", 26), d::Bool("LockLeft", true), d::Bool("LockTop", false),
+                d::Bool("LockRight", false), d::Bool("LockBottom", true), d::Int("TabPanelIndex", 3),
+                d::Int("TabIndex", 3), d::Bool("TabStop", true), d::Bool("Enabled", true), d::Bool("Visible", true),
+                d::Text("HelpTag", ""), d::Bool("AutoDeactivate", true), d::Int("Minimum", 2), d::Int("Value", 4),
+                d::Int("Maximum", 20), d::Int("LineStep", 2), d::Int("PageStep", 20), d::Bool("LiveScroll", true),
+                d::Int("TickStyle", 1), d::Text("InitialParent", "TabPanel1"));
   Slider s;
   _SetProperties(s, slider);
   EXPECT_EQ(s.Minimum(), 2);
@@ -217,15 +233,15 @@ TEST(DeclaredProperties, FullDesignsOfEachKindTakeEffect) {
   EXPECT_TRUE(c.Value());
   EXPECT_EQ(c.TextUnit.code, 4);
 
-  constexpr auto popup = d::Stream(
-      d::Text("Name", "cboPalette"), d::Int("Index", -2147483648LL), d::Int("Left", 40), d::Int("Top", 451),
-      d::Int("Width", 191), d::Int("Height", 28), d::Bool("LockLeft", true), d::Bool("LockTop", false),
-      d::Bool("LockRight", false), d::Bool("LockBottom", true), d::Int("TabPanelIndex", 3), d::Int("TabIndex", 1),
-      d::Bool("TabStop", true), d::Bool("Enabled", true), d::Text("InitialValue", ""), d::Int("ListIndex", 0),
-      d::Bool("Visible", true), d::Text("HelpTag", ""), d::Bool("AutoDeactivate", true),
-      d::Text("TextFont", "System"), d::Single("TextSize", 14.0f), d::Unit("TextUnit", 0), d::Bool("Bold", false),
-      d::Bool("Italic", false), d::Bool("Underline", false), d::Text("DataSource", ""), d::Text("DataField", ""),
-      d::Text("InitialParent", "TabPanel1"));
+  constexpr auto popup =
+      d::Stream(d::Text("Name", "cboPalette"), d::Int("Index", -2147483648LL), d::Int("Left", 40), d::Int("Top", 451),
+                d::Int("Width", 191), d::Int("Height", 28), d::Bool("LockLeft", true), d::Bool("LockTop", false),
+                d::Bool("LockRight", false), d::Bool("LockBottom", true), d::Int("TabPanelIndex", 3),
+                d::Int("TabIndex", 1), d::Bool("TabStop", true), d::Bool("Enabled", true), d::Text("InitialValue", ""),
+                d::Int("ListIndex", 0), d::Bool("Visible", true), d::Text("HelpTag", ""),
+                d::Bool("AutoDeactivate", true), d::Text("TextFont", "System"), d::Single("TextSize", 14.0f),
+                d::Unit("TextUnit", 0), d::Bool("Bold", false), d::Bool("Italic", false), d::Bool("Underline", false),
+                d::Text("DataSource", ""), d::Text("DataField", ""), d::Text("InitialParent", "TabPanel1"));
   PopupMenu p;
   _SetProperties(p, popup);
   // The design selects row 0 of a menu without rows: nothing is selected, nothing fails.
@@ -248,14 +264,14 @@ TEST(DeclaredProperties, FullDesignsOfEachKindTakeEffect) {
   EXPECT_EQ(b.HelpTag(), "Not yet implemented");
   EXPECT_EQ(b.TabIndex(), 6);
 
-  constexpr auto window = d::Stream(
-      d::Int("Width", 768), d::Int("Height", 628), d::Int("MinWidth", 64), d::Int("MinHeight", 64),
-      d::Int("MaxWidth", 32000), d::Int("MaxHeight", 32000), d::Int("Frame", 0), d::Text("Title", "Zentaplot - v"),
-      d::Bool("CloseButton", true), d::Bool("Resizeable", true), d::Bool("MaximizeButton", false),
-      d::Bool("MinimizeButton", true), d::Bool("FullScreenButton", false), d::Bool("Composite", false),
-      d::Int("MacProcID", 0), d::Int("Placement", 0), d::Bool("Visible", true), d::Bool("LiveResize", true),
-      d::Bool("FullScreen", false), d::Bool("HasBackColor", false), d::Rgb("BackColor", 0xFFFFFF),
-      d::Bool("MenuBarVisible", true));
+  constexpr auto window =
+      d::Stream(d::Int("Width", 768), d::Int("Height", 628), d::Int("MinWidth", 64), d::Int("MinHeight", 64),
+                d::Int("MaxWidth", 32000), d::Int("MaxHeight", 32000), d::Int("Frame", 0),
+                d::Text("Title", "Zentaplot - v"), d::Bool("CloseButton", true), d::Bool("Resizeable", true),
+                d::Bool("MaximizeButton", false), d::Bool("MinimizeButton", true), d::Bool("FullScreenButton", false),
+                d::Bool("Composite", false), d::Int("MacProcID", 0), d::Int("Placement", 0), d::Bool("Visible", true),
+                d::Bool("LiveResize", true), d::Bool("FullScreen", false), d::Bool("HasBackColor", false),
+                d::Rgb("BackColor", 0xFFFFFF), d::Bool("MenuBarVisible", true));
   Window w;
   _SetProperties(w, window);
   EXPECT_EQ(w.Width(), 768);

@@ -105,9 +105,9 @@ TEST(DesignEncoder, EncodesAtCompileTime) {
 }
 
 TEST(DesignDecoder, ReadsEveryTypeAndGivesTheValuesInOrder) {
-  constexpr auto stream = d::Stream(d::Bool("Flag", true), d::Int("Number", -5), d::Text("Text", "a\0b"),
-                                    d::Single("Size", 14.0f), d::Real("Real", 99999.0), d::Rgb("Color", 0x333333),
-                                    d::Unit("Unit", 4), d::Int("Style", 2));
+  constexpr auto stream =
+      d::Stream(d::Bool("Flag", true), d::Int("Number", -5), d::Text("Text", "a\0b"), d::Single("Size", 14.0f),
+                d::Real("Real", 99999.0), d::Rgb("Color", 0x333333), d::Unit("Unit", 4), d::Int("Style", 2));
   Sample s;
   _SetProperties(s, stream);
   EXPECT_TRUE(s.flag);
@@ -179,7 +179,8 @@ TEST(DesignDecoder, RejectsMalformedStreamsWithTheEntryAndOffset) {
   };
   // Every cut inside the last value, and inside the text's count.
   for (std::size_t cut = 15 + 5; cut < good.size(); ++cut) {
-    cases.push_back({"cut inside a value", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)),
+    cases.push_back({"cut inside a value",
+                     std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)),
                      "entry 2 at offset 15: the value of \"Text\" needs"});
   }
   // A count far beyond the end must not be trusted.

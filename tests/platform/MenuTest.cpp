@@ -36,6 +36,7 @@ class Menus : public WindowTest {
     bar->Child("EditMenu")->Append(Item("EditCopy", "&Copy", "Ctrl+C"));
     bar->Child("EditMenu")->Append(Item("EditSeparator1", "-"));
     bar->Child("EditMenu")->Append(Item("EditSelectAll", "Select &All", "Ctrl+A"));
+    bar->Child("EditMenu")->Append(Item("EditClear", "&Delete"));
     window = Open([this](TestWindow& self) {
       self.SetMenuBar(bar);
       field = self.Add<Canvas>("field");
@@ -79,11 +80,14 @@ TEST(MenuItems, FormATreeWithLookUps) {
 TEST_F(Menus, TheWindowShowsTheMenusWithAccessKeysSeparatorsAndShortcuts) {
   ASSERT_NE(qbar, nullptr);
   EXPECT_TRUE(qbar->isVisible());
+  // The content area starts below the bar and keeps the window's size.
+  EXPECT_EQ(detail::ContentOf(*window)->geometry(), QRect(0, qbar->height(), 400, 300));
+  EXPECT_GT(qbar->height(), 0);
   ASSERT_EQ(qbar->actions().size(), 2);
   EXPECT_EQ(qbar->actions().at(0)->text(), "&File");
   EXPECT_EQ(qbar->actions().at(1)->text(), "&Edit");
   QMenu* edit = MenuAt(1);
-  ASSERT_EQ(edit->actions().size(), 3);
+  ASSERT_EQ(edit->actions().size(), 4);
   EXPECT_EQ(edit->actions().at(0)->text(), "&Copy");
   EXPECT_EQ(edit->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_TRUE(edit->actions().at(1)->isSeparator());
@@ -130,6 +134,8 @@ TEST_F(Menus, EditingItemsActOnTheFocusedTextFieldByDefault) {
   if (QApplication::focusWidget() != edit) GTEST_SKIP() << "no keyboard focus on this platform";
   MenuAt(1)->actions().at(2)->trigger();  // Select All
   EXPECT_EQ(edit->selectedText(), "chart");
+  MenuAt(1)->actions().at(3)->trigger();  // Delete
+  EXPECT_EQ(edit->text(), "");
 }
 
 TEST_F(Menus, QuitEndsTheEventLoopAndClosesTheWindows) {

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "WindowFixture.h"
 #include "platform/DesignStream.h"
@@ -164,10 +165,10 @@ TEST_F(Windows, LocksKeepDistancesToTheParentsEdges) {
   for (const Case& c : cases) {
     Ref<Label> label;
     auto w = Open([&](TestWindow& self) {
-      label = self.Add<Label>("lbl", d::Stream(d::Int("Left", 20), d::Int("Top", 30), d::Int("Width", 100),
-                                               d::Int("Height", 50), d::Bool("LockLeft", c.left),
-                                               d::Bool("LockTop", c.top), d::Bool("LockRight", c.right),
-                                               d::Bool("LockBottom", c.bottom)));
+      label =
+          self.Add<Label>("lbl", d::Stream(d::Int("Left", 20), d::Int("Top", 30), d::Int("Width", 100),
+                                           d::Int("Height", 50), d::Bool("LockLeft", c.left), d::Bool("LockTop", c.top),
+                                           d::Bool("LockRight", c.right), d::Bool("LockBottom", c.bottom)));
     });
     w->SetWidth(500);
     w->SetHeight(360);
@@ -188,10 +189,10 @@ TEST_F(Windows, AUserResizingTheWindowMovesTheLockedControls) {
   Ref<Canvas> chart;
   auto w = Open(
       [&](TestWindow& self) {
-        chart = self.Add<Canvas>("ZT", d::Stream(d::Int("Left", 20), d::Int("Top", 21), d::Int("Width", 728),
-                                                 d::Int("Height", 315), d::Bool("LockLeft", true),
-                                                 d::Bool("LockTop", true), d::Bool("LockRight", true),
-                                                 d::Bool("LockBottom", true)));
+        chart =
+            self.Add<Canvas>("ZT", d::Stream(d::Int("Left", 20), d::Int("Top", 21), d::Int("Width", 728),
+                                             d::Int("Height", 315), d::Bool("LockLeft", true), d::Bool("LockTop", true),
+                                             d::Bool("LockRight", true), d::Bool("LockBottom", true)));
       },
       768, 628);
   QWidget* frame = detail::FrameOf(*w);
@@ -260,8 +261,8 @@ TEST_F(Windows, AControlWhoseParentComesLaterSitsInItOnceItIsRegistered) {
   Ref<Label> label;
   Ref<Canvas> parent;
   Open([&](TestWindow& self) {
-    label = self.Add<Label>("lbl", d::Stream(d::Int("Left", 10), d::Bool("LockRight", true),
-                                             d::Text("InitialParent", "box")));
+    label = self.Add<Label>("lbl",
+                            d::Stream(d::Int("Left", 10), d::Bool("LockRight", true), d::Text("InitialParent", "box")));
     EXPECT_EQ(label->ParentControl(), nullptr);
     parent = self.Add<Canvas>("box", d::Stream(d::Int("Width", 200)));
   });
@@ -283,10 +284,10 @@ TEST_F(Windows, KeyboardFocusFollowsTabIndexWithinEachParent) {
     self.Add<PushButton>("c", d::Stream(d::Int("TabIndex", 2)));
     self.Add<PushButton>("a", d::Stream(d::Int("TabIndex", 0)));
     self.Add<TabPanel>("tabs", d::Stream(d::Int("TabIndex", 1), d::Text("TabDefinition", "one")));
-    self.Add<PushButton>("inner2", d::Stream(d::Int("TabIndex", 5), d::Text("InitialParent", "tabs"),
-                                            d::Int("TabPanelIndex", 1)));
-    self.Add<PushButton>("inner1", d::Stream(d::Int("TabIndex", 4), d::Text("InitialParent", "tabs"),
-                                            d::Int("TabPanelIndex", 1)));
+    self.Add<PushButton>(
+        "inner2", d::Stream(d::Int("TabIndex", 5), d::Text("InitialParent", "tabs"), d::Int("TabPanelIndex", 1)));
+    self.Add<PushButton>(
+        "inner1", d::Stream(d::Int("TabIndex", 4), d::Text("InitialParent", "tabs"), d::Int("TabPanelIndex", 1)));
   });
   std::vector<String> order;
   QWidget* start = WidgetOf(*RuntimeCheckCast<RectControl>(w->_ControlByName("a")));
@@ -308,15 +309,15 @@ class Panel : public ContainerControl {
   std::vector<String>* events = nullptr;
   Ref<PushButton> button;
   void Event_Layout() override {
-    _SetProperties(*this, d::Stream(d::Int("Width", 542), d::Int("Height", 190), d::Int("Left", 0),
-                                    d::Int("Top", 0), d::Bool("HasBackColor", false)));
+    _SetProperties(*this, d::Stream(d::Int("Width", 542), d::Int("Height", 190), d::Int("Left", 0), d::Int("Top", 0),
+                                    d::Bool("HasBackColor", false)));
   }
   void Event_CreateControls() override {
     _AddControl("cmdBar4", RuntimeNewObject<PushButton>());
     button = RuntimeCheckCast<PushButton>(_ControlByName("cmdBar4"));
-    _SetProperties(button, d::Stream(d::Int("Left", 20), d::Int("Top", 154), d::Int("Width", 110),
-                                     d::Int("Height", 36), d::Bool("LockLeft", true), d::Bool("LockBottom", true),
-                                     d::Text("Caption", "Bar Chart 4")));
+    _SetProperties(
+        button, d::Stream(d::Int("Left", 20), d::Int("Top", 154), d::Int("Width", 110), d::Int("Height", 36),
+                          d::Bool("LockLeft", true), d::Bool("LockBottom", true), d::Text("Caption", "Bar Chart 4")));
   }
   void Event_Open() override {
     if (events) events->push_back("Open panel");
@@ -339,20 +340,20 @@ TEST_F(Windows, AContainerBringsItsControlsAndFollowsItsTab) {
     self.SetHeight(628);
   };
   w->createControls = [&](TestWindow& self) {
-    tabs = self.Add<TabPanel>("TabPanel1", d::Stream(d::Int("Left", 20), d::Int("Top", 338), d::Int("Width", 728),
-                                                     d::Int("Height", 270), d::Bool("LockLeft", true),
-                                                     d::Bool("LockRight", true), d::Bool("LockBottom", true),
-                                                     d::Text("TabDefinition", "Chart Examples\nOther")));
+    tabs = self.Add<TabPanel>(
+        "TabPanel1", d::Stream(d::Int("Left", 20), d::Int("Top", 338), d::Int("Width", 728), d::Int("Height", 270),
+                               d::Bool("LockLeft", true), d::Bool("LockRight", true), d::Bool("LockBottom", true),
+                               d::Text("TabDefinition", "Chart Examples\nOther")));
     auto made = RuntimeNewObject<Panel>();
     made->events = &self.events;
     made->Constructor();
     EXPECT_FALSE(made->button->HasWidget());  // a plain object until placed in a window
     self._AddControl("ChartExamples21", made);
     panel = RuntimeCheckCast<Panel>(self._ControlByName("ChartExamples21"));
-    _SetProperties(panel, d::Stream(d::Int("Height", 190), d::Text("InitialParent", "TabPanel1"),
-                                    d::Int("Left", 40), d::Bool("LockBottom", true), d::Bool("LockLeft", true),
-                                    d::Bool("LockRight", true), d::Bool("LockTop", true), d::Int("TabPanelIndex", 1),
-                                    d::Int("Top", 387), d::Int("Width", 688)));
+    _SetProperties(panel, d::Stream(d::Int("Height", 190), d::Text("InitialParent", "TabPanel1"), d::Int("Left", 40),
+                                    d::Bool("LockBottom", true), d::Bool("LockLeft", true), d::Bool("LockRight", true),
+                                    d::Bool("LockTop", true), d::Int("TabPanelIndex", 1), d::Int("Top", 387),
+                                    d::Int("Width", 688)));
   };
   w->Constructor();
   EXPECT_EQ(w->events, (std::vector<String>{"Layout", "CreateControls", "Open panel", "Open"}));
@@ -388,4 +389,48 @@ TEST_F(Windows, ClosingLetsTheWidgetsGoAndTheControlsStay) {
   label->SetText("still works");
   EXPECT_EQ(label->Text(), "still works");
   w->Close();  // closing twice does nothing
+}
+
+TEST_F(Windows, TheFrameFollowsTheWindowsDesign) {
+  auto w = Open([](TestWindow& self) {
+    _SetProperties(self, d::Stream(d::Int("MinWidth", 200), d::Int("MinHeight", 100), d::Text("Title", "Zentaplot - v"),
+                                   d::Bool("MaximizeButton", false), d::Bool("MinimizeButton", true),
+                                   d::Bool("HasBackColor", true), d::Rgb("BackColor", 0x123456)));
+  });
+  QWidget* frame = detail::FrameOf(*w);
+  EXPECT_EQ(frame->windowTitle(), "Zentaplot - v");
+  EXPECT_EQ(frame->minimumSize(), QSize(200, 100));
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+  QWidget* content = detail::ContentOf(*w);
+  EXPECT_TRUE(content->autoFillBackground());
+  EXPECT_EQ(content->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+  w->SetResizeable(false);
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+  EXPECT_EQ(frame->size(), QSize(400, 300));
+}
+
+TEST_F(Windows, AHandlerMayCloseItsWindowOrReplaceItsOwnControl) {
+  Ref<PushButton> closer, replaced;
+  auto w = Open([&](TestWindow& self) {
+    closer = self.Add<PushButton>("close");
+    replaced = self.Add<PushButton>("replace");
+  });
+  int replacedCalls = 0;
+  RuntimeAddEventHandler(replaced->Action, [&](PushButton&) {
+    ++replacedCalls;
+    w->_AddControl("replace", RuntimeNewObject<PushButton>());
+  });
+  RuntimeAddEventHandler(closer->Action, [&](PushButton&) { w->Close(); });
+  QPointer<QWidget> replacedWidget = WidgetOf(*replaced);
+  QTest::mouseClick(replacedWidget, Qt::LeftButton);
+  EXPECT_EQ(replacedCalls, 1);
+  EXPECT_FALSE(replaced->HasWidget());
+  QTest::mouseClick(WidgetOf(*closer), Qt::LeftButton);
+  EXPECT_FALSE(w->IsOpen());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(replacedWidget.isNull());
+  w.reset();  // the window, its controls and their widgets go
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
