@@ -10,6 +10,11 @@
 
 namespace zp {
 
+class Random;
+namespace demo {
+enum class Stepper;
+}
+
 class Window1 : public Window {
  public:
   Window1();
@@ -131,12 +136,52 @@ class Window1 : public Window {
   virtual Ref<MenuItem> FileMenu();
   virtual Ref<QuitMenuItem> FileQuit();
 
+  // ---- Opening the window (app/demo) ----
+  void Event_Open() override;
+
+  // ---- The chart handed to the outside (app/demo) ----
+  virtual void ChartCopy();
+  virtual void ChartPrint();
+  virtual void ChartSave();
+
+  // ---- Example charts (app/demo) ----
+  virtual void ExampleBar1();
+  virtual void ExampleBar2();
+  virtual void ExampleBar3();
+  virtual void ExampleBar4();
+  virtual void ExampleLegendOnly();
+  virtual void ExampleLine1();
+  virtual void ExamplePie1();
+  virtual void ExampleStackedBar();
+
+  // ---- Random data; none of them draws (app/demo) ----
+  virtual void GenRandomData();
+  virtual void GenRandomData2();
+  virtual void GenRandomData3();
+
+  // ---- Keeping the panel and the chart in step (app/demo) ----
+  virtual void LoadColorPalettes();
+  virtual void showFontInfo();
+  virtual void showLegend();
+  virtual void showLegendBorder();
+  virtual void showLegendValues();
+  virtual void showMargins();
+  virtual void showMarginValues();
+
   const ClassInfo& GetClassInfo() const override { return StaticClassInfo(); }
   static const ClassInfo& StaticClassInfo();
 
  protected:
   void Event_Layout() override { Layout(); }
   void Event_CreateControls() override { CreateControls(); }
+
+ private:
+  // The one routine of the up/down steppers: steps the stepper's chart value by delta, keeps it
+  // to the limit of that direction, then refreshes the read-outs and the chart.
+  void StepChartSetting(demo::Stepper stepper, Integer delta);
+  // What the single-series generators share: one series of values made by draw, named by a
+  // randomly picked word, which is also the title.
+  void GenRandomSingleSeries(Integer (*draw)(Random& random));
 };
 
 // The one main window: the open one, or a new one, built and opened, when none is open. It keeps

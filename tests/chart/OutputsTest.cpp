@@ -89,13 +89,9 @@ TEST_F(Outputs, SaveWritesThePngOfTheChartIntoTheDocumentsFolder) {
 }
 
 TEST_F(Outputs, SaveIntoAnUnwritableFolderShowsTheIoErrorAndAnswersNotWritten) {
-  // A documents "folder" that is a plain file cannot take a file, whoever runs the test.
-  QFile blocker(documents.FilePath("plain-file"));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  const String folder = blocker.fileName().toStdString();
-  Seam<SpecialFolder::FolderResolver, &SpecialFolder::SetDocumentsResolver> seam(
-      [&] { return std::make_shared<FolderItem>(folder); });
+  UnwritableDocuments unwritable(documents);
+  ASSERT_TRUE(unwritable.Made());
+  const String& folder = unwritable.Path();
 
   EXPECT_FALSE(chart.saveChart(kName));
   ASSERT_EQ(boxes.texts.size(), 1u);

@@ -1,6 +1,7 @@
 #pragma once
 // Replaces one of the platform's service seams for the life of a test, and a temporary
 // documents folder.
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/FolderItem.h"
@@ -30,6 +31,27 @@ class TempDocuments {
 
  private:
   QTemporaryDir dir_;
+  Seam<SpecialFolder::FolderResolver, &SpecialFolder::SetDocumentsResolver> seam_;
+};
+
+// SpecialFolder::Documents answers a plain file inside a temporary directory while this lives:
+// a "folder" that cannot take a file, whoever runs the test.
+class UnwritableDocuments {
+ public:
+  explicit UnwritableDocuments(const TempDocuments& inside)
+      : path_(inside.FilePath("plain-file").toStdString()),
+        seam_([this] { return std::make_shared<FolderItem>(path_); }) {
+    QFile blocker(QString::fromStdString(path_));
+    made_ = blocker.open(QIODevice::WriteOnly);
+  }
+
+  // Whether the plain file could be made; a test has nothing to show without it.
+  bool Made() const { return made_; }
+  const String& Path() const { return path_; }
+
+ private:
+  String path_;
+  bool made_ = false;
   Seam<SpecialFolder::FolderResolver, &SpecialFolder::SetDocumentsResolver> seam_;
 };
 
