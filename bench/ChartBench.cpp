@@ -4,87 +4,70 @@
 
 #include <string>
 
-#include "DemoCharts.h"
-#include "ExampleData.h"
+#include "DemoWindow.h"
 #include "Targets.h"
-#include "platform/Picture.h"
 
 namespace bench {
 namespace {
 
-using Prepare = void (DemoCharts::*)();
+using Example = void (MainWindow::*)();
 
-void DrawExample(benchmark::State& state, Prepare prepare) {
-  DemoChart d;
-  (d.demo.*prepare)();
-  zp::Picture picture(kChartWidth, kChartHeight);
-  zp::Graphics& g = *picture.Graphics();
-  for (auto _ : state) d.chart.drawToGraphics(g);
+// The window's example sets the chart up and draws it once; then the chart is drawn again and
+// again as it stands, as the demo redraws while a setting is dragged.
+void DrawExample(benchmark::State& state, Example example) {
+  DemoWindow demo;
+  (demo.Window().*example)();
+  for (auto _ : state) demo.Chart().redraw();
 }
 
-// The legend-only example draws no chart: it clears, measures the legend and draws it.
+// The legend-only example draws no chart: its drawing is the example itself (clear, measure the
+// legend, draw it).
 void DrawLegendOnly(benchmark::State& state) {
-  DemoChart d;
-  d.demo.ExampleLegendOnly();
-  zp::Picture picture(kChartWidth, kChartHeight);
-  zp::Graphics& g = *picture.Graphics();
-  for (auto _ : state) {
-    g.ForeColor = d.chart.bgcolor;
-    g.FillRect(0, 0, g.Width(), g.Height());
-    d.chart.calcLegendScale();
-    d.chart.drawLegend(g);
-  }
+  DemoWindow demo;
+  for (auto _ : state) demo.Window().ExampleLegendOnly();
 }
 
 void Clear(benchmark::State& state) {
-  zp::Picture picture(kChartWidth, kChartHeight);
-  zp::Graphics& g = *picture.Graphics();
+  DemoWindow demo;
+  zp::Graphics& g = *demo.Picture().Graphics();
   for (auto _ : state) {
     g.ForeColor = zp::RGB(255, 255, 255);
     g.FillRect(0, 0, g.Width(), g.Height());
   }
 }
 
-// side x side random values in the demo's range, drawn as the demo draws after "Bar Chart 1"
-// (legend shown, one legend entry per value index). The pie draws the first series alone, so
-// it gets all side x side values in that one series.
+// side x side random values in the demo's range -100 to 100, drawn as the demo draws after
+// "Bar Chart 1" (legend shown, one legend entry per value index). The pie draws the first series
+// alone, so it gets all side x side values, from 1 to 1000000 as in its example, in one series.
 void DrawScaled(benchmark::State& state, zp::Integer chartType, bool labels, int side) {
-  DemoChart d;
+  DemoWindow demo;
+  zp::Zentaplot& chart = demo.Chart();
   if (chartType == zp::ChartType::pie) {
-    d.demo.valueCount = side * side;
-    d.demo.GenRandomData2();
+    FillRandomSingle(chart, demo.Draws(), side * side);
   } else {
-    d.demo.seriesCount = side;
-    d.demo.valueCount = side;
-    d.demo.GenRandomData();
+    FillRandom(chart, demo.Draws(), side, side, -100, 100);
   }
-  BenchChart& chart = d.chart;
   chart.legendShow = true;
   chart.chartType = chartType;
   chart.labelValues = labels;
-  zp::Picture picture(kChartWidth, kChartHeight);
-  zp::Graphics& g = *picture.Graphics();
-  for (auto _ : state) chart.drawToGraphics(g);
-  const double values = static_cast<double>(side) * side;
-  state.counters["per value"] =
-      benchmark::Counter(values, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  for (auto _ : state) chart.redraw();
+  state.counters["per value"] = benchmark::Counter(static_cast<double>(side) * side,
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
 }
 
 const bool registered = [] {
-  const std::pair<const char*, Prepare> examples[] = {
-      {"Example/Bar Chart 1", &DemoCharts::ExampleBar1},
-      {"Example/Bar Chart 2", &DemoCharts::ExampleBar2},
-      {"Example/Bar Chart 3", &DemoCharts::ExampleBar3},
-      {"Example/Bar Chart 4", &DemoCharts::ExampleBar4},
-      {"Example/Line Chart 1", &DemoCharts::ExampleLine1},
-      {"Example/Pie Chart", &DemoCharts::ExamplePie1},
-      {"Example/Stacked Bar", &DemoCharts::ExampleStackedBar},
+  const std::pair<const char*, Example> examples[] = {
+      {"Example/Bar Chart 1", &MainWindow::ExampleBar1},   {"Example/Bar Chart 2", &MainWindow::ExampleBar2},
+      {"Example/Bar Chart 3", &MainWindow::ExampleBar3},   {"Example/Bar Chart 4", &MainWindow::ExampleBar4},
+      {"Example/Line Chart 1", &MainWindow::ExampleLine1}, {"Example/Pie Chart", &MainWindow::ExamplePie1},
+      {"Example/Stacked Bar", &MainWindow::ExampleStackedBar},
   };
-  for (const auto& [name, prepare] : examples) {
-    benchmark::RegisterBenchmark(name, DrawExample, prepare)->Unit(benchmark::kMicrosecond);
+  for (const auto& [name, example] : examples) {
+    Repeated(benchmark::RegisterBenchmark(name, DrawExample, example))->Unit(benchmark::kMicrosecond);
   }
-  benchmark::RegisterBenchmark("Example/Legend Only", DrawLegendOnly)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(kClear.c_str(), Clear)->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark("Example/Legend Only", DrawLegendOnly))->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark(kClear.c_str(), Clear))->Unit(benchmark::kMicrosecond);
 
   const std::pair<std::string, zp::Integer> kinds[] = {{"Bar", zp::ChartType::bar},
                                                        {"Stacked", zp::ChartType::stackedBar},
@@ -93,8 +76,12 @@ const bool registered = [] {
   for (const auto& [kind, chartType] : kinds) {
     for (bool labels : {false, true}) {
       for (int side : kScalingSides) {
-        benchmark::RegisterBenchmark(ScalingName(kind, labels, side).c_str(), DrawScaled, chartType, labels, side)
-            ->Unit(side >= 1000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+        auto* b = benchmark::RegisterBenchmark(ScalingName(kind, labels, side).c_str(), DrawScaled, chartType, labels,
+                                               side);
+        b->Unit(side >= 1000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
+        // The drawings of a million values take seconds each, long enough to even out by
+        // themselves; the rest repeat.
+        if (side < 1000 || (chartType == zp::ChartType::bar && !labels)) Repeated(b);
       }
     }
   }

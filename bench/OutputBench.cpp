@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "DemoCharts.h"
+#include "DemoWindow.h"
 #include "Targets.h"
 #include "platform/FolderItem.h"
 
@@ -19,10 +19,10 @@ void SaveChart(benchmark::State& state, bool inMemory) {
   fs::create_directories(folder);
   auto old = zp::SpecialFolder::SetDocumentsResolver([&] { return std::make_shared<zp::FolderItem>(folder.string()); });
 
-  DemoChart d;
-  d.demo.ExampleBar2();
+  DemoWindow demo;
+  demo.Window().ExampleBar2();
   for (auto _ : state) {
-    if (!d.chart.saveChart("Zentaplot_bench.png")) {
+    if (!demo.Chart().saveChart("Zentaplot_bench.png")) {
       state.SkipWithError("saveChart wrote no file");
       break;
     }
@@ -34,8 +34,8 @@ void SaveChart(benchmark::State& state, bool inMemory) {
 }
 
 const bool registered = [] {
-  benchmark::RegisterBenchmark(kSavePng.c_str(), SaveChart, true)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(kSavePngOnDisk.c_str(), SaveChart, false)->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark(kSavePng.c_str(), SaveChart, true))->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark(kSavePngOnDisk.c_str(), SaveChart, false))->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

@@ -10,8 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ExampleData.h"
+#include <charconv>
+#include <vector>
+
+#include "DemoWindow.h"
 #include "Targets.h"
+#include "app/demo/ExampleData.h"
 
 namespace bench {
 namespace {
@@ -30,7 +34,27 @@ void DrawCentered(QPainter& p, const QString& text, int x, int baseline) {
 // shadows, the month captions, a value label with its white copy on every bar, the title and
 // the frame. The layout follows the same arithmetic as the chart (margins 0 left, right and
 // bottom, 25 at the top; range 0 to 10).
-void DrawReference(QImage& image) {
+struct Month {
+  QString caption;
+  std::vector<int> numbers;
+};
+
+// The example's months as numbers, read once before the drawing is timed.
+std::vector<Month> SalesByMonth() {
+  std::vector<Month> months;
+  for (const zp::demo::SeriesRow& row : zp::demo::MonthSeries) {
+    Month m{QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())), {}};
+    for (const char *p = row.values.data(), *end = p + row.values.size(); p < end;) {
+      int v = 0;
+      p = std::from_chars(p, end, v).ptr + 1;  // past the comma
+      m.numbers.push_back(v);
+    }
+    months.push_back(std::move(m));
+  }
+  return months;
+}
+
+void DrawReference(QImage& image, const std::vector<Month>& sales) {
   const QColor green(0, 128, 0), shadow(50, 50, 50), label(0x33, 0x33, 0x33);
   const QColor palette[] = {QColor(0x8A2BE2), QColor(0xBA55D3), QColor(0x4169E1)};
   const int top = 25, plotWidth = image.width(), plotHeight = image.height() - top;
@@ -51,13 +75,13 @@ void DrawReference(QImage& image) {
     p.drawText(1, y - 1, QString::number(v));
   }
 
-  const int groups = static_cast<int>(kSalesByMonth.size());
+  const int groups = static_cast<int>(sales.size());
   const double step = plotWidth / double(groups * 3 + groups + 1);
   const int barWidth = static_cast<int>(step);
   auto barHeight = [&](int v) { return static_cast<int>(plotHeight * (v / range)); };
 
   int x = static_cast<int>(step);
-  for (const MonthSeries& month : kSalesByMonth) {
+  for (const Month& month : sales) {
     for (int v : month.numbers) {
       int h = std::max(barHeight(v) - 1, 0);
       p.fillRect(x + 1, zero - barHeight(v) + 1, barWidth + 1, h, shadow);
@@ -69,27 +93,26 @@ void DrawReference(QImage& image) {
   struct Label {
     int value, x, y;
   };
-  Label labels[kSalesByMonth.size() * 3];
-  int count = 0;
+  std::vector<Label> labels;
   x = static_cast<int>(step);
-  for (const MonthSeries& month : kSalesByMonth) {
+  for (const Month& month : sales) {
     int groupStart = x;
     for (std::size_t k = 0; k < month.numbers.size(); ++k) {
       int v = month.numbers[k], h = barHeight(v);
       p.fillRect(x, zero - h, barWidth, h, palette[k]);
-      labels[count++] = {v, x + barWidth / 2, v > 0 ? zero - h + lineHeight : zero - 2};
+      labels.push_back({v, x + barWidth / 2, v > 0 ? zero - h + lineHeight : zero - 2});
       x += barWidth;
     }
     p.setPen(green);
-    DrawCentered(p, QString::fromUtf8(month.caption), groupStart + (x - groupStart) / 2, top + lineHeight);
+    DrawCentered(p, month.caption, groupStart + (x - groupStart) / 2, top + lineHeight);
     x += barWidth;
   }
-  for (int i = 0; i < count; ++i) {
-    QString text = QString::number(labels[i].value);
+  for (const Label& l : labels) {
+    QString text = QString::number(l.value);
     p.setPen(Qt::white);
-    DrawCentered(p, text, labels[i].x + 1, labels[i].y + 1);
+    DrawCentered(p, text, l.x + 1, l.y + 1);
     p.setPen(label);
-    DrawCentered(p, text, labels[i].x, labels[i].y);
+    DrawCentered(p, text, l.x, l.y);
   }
 
   p.setFont(PixelFont(16));
@@ -101,15 +124,16 @@ void DrawReference(QImage& image) {
 }
 
 void BM_ReferenceBarChart2(benchmark::State& state) {
-  QImage image(kChartWidth, kChartHeight, QImage::Format_ARGB32_Premultiplied);
+  const std::vector<Month> sales = SalesByMonth();
+  QImage image(static_cast<int>(kChartWidth), static_cast<int>(kChartHeight), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    DrawReference(image);
+    DrawReference(image, sales);
     benchmark::DoNotOptimize(image.constBits());
   }
 }
 
 const bool registered = [] {
-  benchmark::RegisterBenchmark(kReferenceBarChart2.c_str(), BM_ReferenceBarChart2)->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark(kReferenceBarChart2.c_str(), BM_ReferenceBarChart2))->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

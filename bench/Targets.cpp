@@ -12,14 +12,19 @@ std::string ScalingName(const std::string& kind, bool labels, int side) {
          std::to_string(side);
 }
 
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b) {
+  return b->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 void RecordingReporter::ReportRuns(const std::vector<Run>& reports) {
+  std::vector<Run> shown;
   for (const Run& run : reports) {
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+    shown.push_back(run);
     if (run.error_occurred || run.iterations == 0) continue;
-    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-    std::string name = run.run_type == Run::RT_Aggregate ? run.run_name.str() : run.benchmark_name();
-    seconds_[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    seconds_[run.run_name.function_name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
   }
-  ConsoleReporter::ReportRuns(reports);
+  if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
 }
 
 namespace {
@@ -66,7 +71,7 @@ void PrintTargets(const std::map<std::string, double>& s, std::ostream& out) {
   targets.push_back({ScalingName("Bar", false, 1000), Milliseconds(s, ScalingName("Bar", false, 1000)), 100.0, "ms"});
   targets.push_back({kWindowStart, Milliseconds(s, kWindowStart), 100.0, "ms"});
 
-  out << "\nTargets (one run)\n";
+  out << "\nTargets (one run, CPU time)\n";
   char line[256];
   for (const Target& t : targets) {
     if (t.figure) {

@@ -22,7 +22,13 @@ inline constexpr int kScalingSides[] = {10, 100, 1000};
 std::vector<std::string> ScalingKinds();
 std::string ScalingName(const std::string& kind, bool labels, int side);
 
-// A console reporter that also keeps the mean real time of every run, in seconds.
+// Benchmarks that a target reads run several times; the median of the repetitions stands for
+// them, so a burst of other work on the machine does not decide a target.
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b);
+
+// A console reporter that shows one line per benchmark (the median of repeated ones) and keeps the CPU time per iteration of every run, in seconds. The
+// targets use CPU time: on a machine shared with other work it moves far less than wall time,
+// which also counts the time the benchmark waits for a core.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}

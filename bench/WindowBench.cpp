@@ -1,24 +1,19 @@
 // Start-up as the user sees it: the main window built offscreen with its 50 controls and
-// designs, opened, its first example drawn and the window painted once.
+// designs, opened (which shows and draws its first example) and painted once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-#include "DemoCharts.h"
+#include "DemoWindow.h"
 #include "Targets.h"
-#include "app/Window1.h"
-#include "platform/Runtime.h"
 
 namespace bench {
 namespace {
 
 void BuildWindow(benchmark::State& state) {
+  SeededRandom random;
   for (auto _ : state) {
-    auto window = zp::RuntimeNewObject<class zp::Window1>();
-    window->Constructor();
-    DemoCharts demo(*window->ZT());
-    demo.OpenAsTheWindowDoes();
-    window->ZT()->redraw();
+    zp::Ref<MainWindow> window = zp::Window1();
     QApplication::processEvents();
 
     state.PauseTiming();
@@ -29,7 +24,7 @@ void BuildWindow(benchmark::State& state) {
 }
 
 const bool registered = [] {
-  benchmark::RegisterBenchmark(kWindowStart.c_str(), BuildWindow)->Unit(benchmark::kMillisecond);
+  Repeated(benchmark::RegisterBenchmark(kWindowStart.c_str(), BuildWindow))->Unit(benchmark::kMillisecond);
   return true;
 }();
 
