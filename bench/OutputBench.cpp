@@ -1,9 +1,14 @@
 // saveChart as the demo's "Save Chart" runs it: the chart drawn on a fresh picture and written
-// as a PNG file, here into a temporary folder standing in for the user's documents.
+// as a PNG file under one name, again and again, as the demo does on one day. The documents
+// folder is a temporary one in memory, so the figure is the chart's and not the disk's; the
+// second benchmark writes to a disk folder, where some file systems write a file out at once
+// when it replaces another.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "DemoWindow.h"
 #include "Targets.h"
@@ -27,7 +32,9 @@ void SaveChart(benchmark::State& state, bool inMemory) {
       break;
     }
   }
-  state.counters["bytes"] = static_cast<double>(fs::file_size(folder / "Zentaplot_bench.png"));
+  std::error_code error;
+  const auto bytes = fs::file_size(folder / "Zentaplot_bench.png", error);
+  if (!error) state.counters["bytes"] = static_cast<double>(bytes);
 
   zp::SpecialFolder::SetDocumentsResolver(std::move(old));
   fs::remove_all(folder);
