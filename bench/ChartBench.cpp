@@ -79,9 +79,13 @@ const bool registered = [] {
         auto* b = benchmark::RegisterBenchmark(ScalingName(kind, labels, side).c_str(), DrawScaled, chartType, labels,
                                                side);
         b->Unit(side >= 1000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
-        // The drawings of a million values take seconds each, long enough to even out by
-        // themselves; the rest repeat.
-        if (side < 1000 || (chartType == zp::ChartType::bar && !labels)) Repeated(b);
+        // A million values take seconds per drawing, a line or a pie chart of them a minute:
+        // those run once, the bar kinds three times, everything smaller five times.
+        if (side < 1000) {
+          Repeated(b);
+        } else if (chartType == zp::ChartType::bar || chartType == zp::ChartType::stackedBar) {
+          Repeated(b, 3);
+        }
       }
     }
   }

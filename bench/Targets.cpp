@@ -12,8 +12,8 @@ std::string ScalingName(const std::string& kind, bool labels, int side) {
          std::to_string(side);
 }
 
-benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b) {
-  return b->Repetitions(5)->ReportAggregatesOnly(true);
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b, int times) {
+  return b->Repetitions(times)->ReportAggregatesOnly(true);
 }
 
 void RecordingReporter::ReportRuns(const std::vector<Run>& reports) {

@@ -24,7 +24,7 @@ std::string ScalingName(const std::string& kind, bool labels, int side);
 
 // Benchmarks that a target reads run several times; the median of the repetitions stands for
 // them, so a burst of other work on the machine does not decide a target.
-benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b);
+benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b, int times = 5);
 
 // A console reporter that shows one line per benchmark (the median of repeated ones) and keeps the CPU time per iteration of every run, in seconds. The
 // targets use CPU time: on a machine shared with other work it moves far less than wall time,
