@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <exception>
+
 #include "app/App.h"
 #include "app/ChartExamples2.h"
 #include "app/MainMenuBar.h"
@@ -37,8 +39,15 @@ const std::vector<ClassInitializer>& ProgramClassInitializers() {
 Ref<RuntimeException> _CallFunctionWithExceptionHandling(const std::function<void(void*)>& routine, void* argument) {
   try {
     routine(argument);
-  } catch (const RuntimeException& e) {
-    return std::make_shared<RuntimeException>(e);
+  } catch (const RuntimeException&) {
+    // Answer the very exception raised, not a copy cut down to the base class: the caller may
+    // tell a NilObjectException from an IOException. Its exception_ptr keeps it alive.
+    auto held = std::make_shared<std::exception_ptr>(std::current_exception());
+    try {
+      std::rethrow_exception(*held);
+    } catch (RuntimeException& raised) {
+      return Ref<RuntimeException>(held, &raised);
+    }
   }
   return nullptr;
 }

@@ -7,11 +7,10 @@ namespace zp {
 
 void Zentaplot::drawRules(zp::Graphics& g) {
   if (rules < 1 || (max == 0 && min == 0)) return;
-  // Rules need a range to divide by and a step that moves; without either there is nothing
-  // to mark (and the loops below would never end).
   const Double range = max - min;
   Double step = Max(max, Abs(min)) * 0.2;
-  if (range == 0 || !std::isfinite(range) || !(step > 0) || !std::isfinite(step)) return;
+  // An infinite range or step has no row for any rule.
+  if (!std::isfinite(range) || !std::isfinite(step)) return;
 
   const String pattern = range < 5 ? "-#.##" : "-###";
   const Integer ruleLeft = marginLeft + leftLegendOffset();
@@ -28,6 +27,9 @@ void Zentaplot::drawRules(zp::Graphics& g) {
     step = Round(step / static_cast<Double>(p)) * static_cast<Double>(p);
   }
   Log(" :: nGridStep=" + Str(step) + "; nRuleLeft=" + Str(ruleLeft) + "; ruleWidth=" + Str(ruleWidth));
+  // An empty range has no scale to place a rule by, and a step of 0 would mark the same row
+  // for ever: the step is still reported, but nothing is marked.
+  if (range == 0 || !(step > 0)) return;
 
   auto rule = [&](Double v, Double y) {
     Integer row = CInt(y);

@@ -96,4 +96,29 @@ TEST_F(Actions, CopyIsOnlyReachableFromCodeAndThenFillsTheClipboard) {
             std::vector<String>{"Your chart should be in the Clipboard now.  Try pasting it into another document."});
 }
 
+// A main window whose chart accessor answers nil once asked to, as if the chart were gone.
+class ChartlessWindow : public zp::Window1 {
+ public:
+  bool chartGone = false;
+  Ref<Zentaplot> ZT() override { return chartGone ? nullptr : Window1::ZT(); }
+};
+
+TEST_F(Actions, WithoutAChartEachActionStopsBeforeAnyOutputOrMessage) {
+  int clipboardPuts = 0, printerDialogs = 0;
+  Seam<ClipboardHandler, &SetClipboardHandler> clipboard([&](const Ref<Picture>&) { ++clipboardPuts; });
+  Seam<PrinterDialogHandler, &SetPrinterDialogHandler> printer([&](const Ref<PrinterSetup>&) {
+    ++printerDialogs;
+    return Ref<Graphics>();
+  });
+  auto chartless = RuntimeNewObject<ChartlessWindow>();
+  chartless->Constructor();
+  chartless->chartGone = true;
+  for (void (Window1::*action)() : {&Window1::ChartSave, &Window1::ChartCopy, &Window1::ChartPrint})
+    EXPECT_THROW((chartless.get()->*action)(), NilObjectException);
+  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_EQ(clipboardPuts, 0);
+  EXPECT_EQ(printerDialogs, 0);
+  EXPECT_TRUE(boxes.texts.empty());
+}
+
 }  // namespace

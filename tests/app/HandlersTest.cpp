@@ -194,4 +194,36 @@ TEST_F(Handlers, ThePalettePopupLoadsTheChosenPalette) {
   }
 }
 
+TEST_F(Handlers, TheMarginOutlineOnAnEmptyChartClearsItAndStillWritesTheReadOuts) {
+  PressButton("cmdLegendOnly");
+  ASSERT_EQ(Chart().series.Ubound(), 0);
+  window->lblMarginTop()->SetCaption("stale");
+  window->lblChartHeight()->SetCaption("stale");
+  const std::size_t from = Probe().calls.size();
+  const int drawings = Probe().Drawings();
+  ShowTab(6);
+  Click(Control<CheckBox>("chkShowMargins"));
+  EXPECT_TRUE(Chart().showMargins);
+  EXPECT_EQ(Probe().Drawings(), drawings) << "no frame: the drawing stops for want of series";
+  ASSERT_EQ(Probe().calls.size(), from + 1) << "the legend is wiped by one fill";
+  const auto& fill = Probe().calls.back();
+  EXPECT_EQ(fill.op, RecordingGraphics::Op::FillRect);
+  EXPECT_EQ(fill.color, Chart().bgcolor);
+  EXPECT_EQ(fill.w, Chart().Width());
+  EXPECT_EQ(fill.h, Chart().Height());
+  EXPECT_EQ(window->lblMarginTop()->Caption(), "marginTop: 25");
+  EXPECT_EQ(window->lblChartHeight()->Caption(), "chartHeight: " + CStr(Chart().chartHeight));
+}
+
+TEST_F(Handlers, TheLegendAndMarginReadOutsNeverDraw) {
+  const std::size_t from = Probe().calls.size();
+  for (Integer side : {Integer{0}, Integer{5}}) {
+    Chart().legendLocation = side;
+    window->showLegendValues();
+    EXPECT_EQ(window->lblLegendLocation()->Caption(), "legendLocation: ") << side;
+  }
+  window->showMarginValues();
+  EXPECT_EQ(Probe().calls.size(), from);
+}
+
 }  // namespace

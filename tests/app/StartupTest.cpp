@@ -103,6 +103,20 @@ TEST(Startup, TheExceptionHelperHandsBackTheRuntimeExceptionRaised) {
   ASSERT_TRUE(raised);
   EXPECT_EQ(raised->Message, "missing");
   EXPECT_EQ(argument, 42);
+  // The answer is the exception of the class raised, not its base part alone.
+  const std::vector<std::pair<std::function<void(void*)>, String>> kinds{
+      {[](void*) { throw NilObjectException("a"); }, "NilObjectException"},
+      {[](void*) { throw IOException("b"); }, "IOException"},
+      {[](void*) { throw IllegalCastException("c"); }, "IllegalCastException"},
+      {[](void*) { throw RuntimeException("d"); }, "RuntimeException"},
+  };
+  for (const auto& [routine, className] : kinds) {
+    auto answer = app::_CallFunctionWithExceptionHandling(routine, nullptr);
+    ASSERT_TRUE(answer) << className;
+    EXPECT_EQ(answer->ClassName(), className);
+  }
+  EXPECT_TRUE(std::dynamic_pointer_cast<IOException>(
+      app::_CallFunctionWithExceptionHandling([](void*) { throw IOException("disk"); }, nullptr)));
   EXPECT_EQ(app::_CallFunctionWithExceptionHandling([](void*) {}, nullptr), nullptr);
   EXPECT_THROW(app::_CallFunctionWithExceptionHandling([](void*) { throw std::runtime_error("other"); }, nullptr),
                std::runtime_error);

@@ -151,17 +151,21 @@ TEST_F(Rules, LeftLegendMovesEveryRuleRight) {
   EXPECT_EQ(g.Of(Op::Line).back().w, 399);  // the zero line still ends at chartWidth - 1
 }
 
-TEST_F(Rules, NothingToMarkDrawsAndLogsNothing) {
+TEST_F(Rules, NothingToMarkDrawsNothing) {
   struct Case {
     Integer rules;
     Double min, max;
+    std::vector<String> logged;
   };
   const Case cases[] = {
-      {RuleStyle::none, 0, 20},  {-1, 0, 20},  // no rules asked for
-      {RuleStyle::grid, 0, 0},                // every value 0
-      {RuleStyle::grid, 5, 5},                // an empty fixed range
-      {RuleStyle::grid, 0, -5},               // a step of 0
+      {RuleStyle::none, 0, 20, {}},  // no rules asked for
+      {-1, 0, 20, {}},
+      {RuleStyle::grid, 0, 0, {}},  // every value 0
+      // An empty fixed range and a step of 0 still report their step, in the rules' pen.
+      {RuleStyle::grid, 5, 5, {"ZT :: nGridStep=1; nRuleLeft=2; ruleWidth=399"}},
+      {RuleStyle::grid, 0, -5, {"ZT :: nGridStep=0; nRuleLeft=2; ruleWidth=399"}},
   };
+  chart.titleColor = 0x00AA00;
   for (const auto& c : cases) {
     RecordingGraphics g(404, 227);
     chart.autoScale = false;
@@ -172,8 +176,13 @@ TEST_F(Rules, NothingToMarkDrawsAndLogsNothing) {
     chart.calcChartScale(g);
     log.lines.clear();
     chart.drawRules(g);
-    EXPECT_TRUE(g.calls.empty()) << c.rules << " " << c.min << ".." << c.max;
-    EXPECT_TRUE(log.lines.empty()) << c.rules << " " << c.min << ".." << c.max;
+    SCOPED_TRACE(std::to_string(c.rules) + " " + std::to_string(c.min) + ".." + std::to_string(c.max));
+    EXPECT_TRUE(g.calls.empty());
+    EXPECT_EQ(log.lines, c.logged);
+    if (!c.logged.empty()) {
+      EXPECT_EQ(g.ForeColor, 0x00AA00u);
+      EXPECT_EQ(g.PenWidth, 2);
+    }
   }
 }
 
