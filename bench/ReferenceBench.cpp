@@ -133,7 +133,8 @@ void BM_ReferenceBarChart2(benchmark::State& state) {
 }
 
 const bool registered = [] {
-  Repeated(benchmark::RegisterBenchmark(kReferenceBarChart2.c_str(), BM_ReferenceBarChart2))->Unit(benchmark::kMicrosecond);
+  Repeated(benchmark::RegisterBenchmark(kReferenceBarChart2.c_str(), BM_ReferenceBarChart2))
+      ->Unit(benchmark::kMicrosecond);
   return true;
 }();
 

@@ -26,9 +26,9 @@ std::string ScalingName(const std::string& kind, bool labels, int side);
 // them, so a burst of other work on the machine does not decide a target.
 benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b, int times = 5);
 
-// A console reporter that shows one line per benchmark (the median of repeated ones) and keeps the CPU time per iteration of every run, in seconds. The
-// targets use CPU time: on a machine shared with other work it moves far less than wall time,
-// which also counts the time the benchmark waits for a core.
+// A console reporter that shows one line per benchmark (the median of repeated ones) and keeps
+// its CPU time per iteration, in seconds. The targets use CPU time: on a machine shared with
+// other work it moves far less than wall time, which also counts the waits for a core.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "platform/Exceptions.h"
 
@@ -116,12 +118,16 @@ struct FixedCodes {
 
   FixedCodes() {
     for (std::uint32_t s = 0; s < 288; ++s) {
-      Code c = s < 144 ? Code{0x30 + s, 8} : s < 256 ? Code{0x190 + s - 144, 9} : s < 280 ? Code{s - 256, 7} : Code{0xC0 + s - 280, 8};
+      Code c = s < 144   ? Code{0x30 + s, 8}
+               : s < 256 ? Code{0x190 + s - 144, 9}
+               : s < 280 ? Code{s - 256, 7}
+                         : Code{0xC0 + s - 280, 8};
       literal[s] = {Reversed(c.bits, c.length), c.length};
     }
     static constexpr int base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                      31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-    static constexpr int extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    static constexpr int extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
     for (int len = 3; len <= 258; ++len) {
       int i = len == 258 ? 28 : 27;
       while (base[i] > len) --i;
@@ -144,7 +150,11 @@ std::size_t CommonLength(const unsigned char* a, const unsigned char* b, std::si
     std::uint64_t x, y;
     std::memcpy(&x, a + n, 8);
     std::memcpy(&y, b + n, 8);
-    if (x != y) return n + static_cast<std::size_t>(__builtin_ctzll(x ^ y) >> 3);  // little-endian words
+    if (x != y) {
+      // The first differing byte is the lowest one in memory order.
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(x ^ y) : std::countl_zero(x ^ y);
+      return n + static_cast<std::size_t>(bit / 8);
+    }
   }
   while (n < max && a[n] == b[n]) ++n;
   return n;
@@ -275,21 +285,24 @@ std::vector<unsigned char> EncodePng(const QImage& source) {
   if (image.isNull()) throw IOException("out of memory");
 
   const bool withAlpha = !EveryPixelOpaque(image);
-  const std::vector<unsigned char> data =
-      CompressRows(image, image.format() == QImage::Format_ARGB32_Premultiplied, withAlpha);
-
-  std::vector<unsigned char> png = {137, 'P', 'N', 'G', 13, 10, 26, 10};
-  std::vector<unsigned char> header;
-  PutBigEndian(header, static_cast<std::uint32_t>(image.width()));
-  PutBigEndian(header, static_cast<std::uint32_t>(image.height()));
-  header.insert(header.end(), {8, static_cast<unsigned char>(withAlpha ? 6 : 2), 0, 0, 0});  // 8 bits, RGB(A)
-  PutChunk(png, "IHDR", header.data(), header.size());
-  // Chunks of a bounded size: a chunk's length must stay below 2^31.
-  constexpr std::size_t kChunk = std::size_t{1} << 30;
-  for (std::size_t at = 0; at < data.size(); at += kChunk)
-    PutChunk(png, "IDAT", data.data() + at, std::min(kChunk, data.size() - at));
-  PutChunk(png, "IEND", nullptr, 0);
-  return png;
+  try {
+    const std::vector<unsigned char> data =
+        CompressRows(image, image.format() == QImage::Format_ARGB32_Premultiplied, withAlpha);
+    std::vector<unsigned char> png = {137, 'P', 'N', 'G', 13, 10, 26, 10};
+    std::vector<unsigned char> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(image.width()));
+    PutBigEndian(header, static_cast<std::uint32_t>(image.height()));
+    header.insert(header.end(), {8, static_cast<unsigned char>(withAlpha ? 6 : 2), 0, 0, 0});  // 8 bits, RGB(A)
+    PutChunk(png, "IHDR", header.data(), header.size());
+    // Chunks of a bounded size: a chunk's length must stay below 2^31.
+    constexpr std::size_t kChunk = std::size_t{1} << 30;
+    for (std::size_t at = 0; at < data.size(); at += kChunk)
+      PutChunk(png, "IDAT", data.data() + at, std::min(kChunk, data.size() - at));
+    PutChunk(png, "IEND", nullptr, 0);
+    return png;
+  } catch (const std::bad_alloc&) {
+    throw IOException("out of memory");
+  }
 }
 
 void WritePng(const QImage& image, const String& path) {

@@ -172,7 +172,8 @@ struct RasterGraphics::Impl {
       return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     QImage::Format f = image->format();
-    bool wordPixels = f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 || f == QImage::Format_RGB32;
+    bool wordPixels =
+        f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 || f == QImage::Format_RGB32;
     if (!wordPixels || image->devicePixelRatio() != 1.0) return std::nullopt;
     return Pixels{image->bits(), image->bytesPerLine(), image->width(), image->height()};
   }

@@ -21,10 +21,10 @@ Double Val(std::string_view text) {
   // fractions, exponents and long numbers go on to from_chars.
   std::uint64_t whole = 0;
   std::size_t j = i;
-  for (; j < text.size() && j - i < 15 && text[j] >= '0' && text[j] <= '9'; ++j) whole = whole * 10 + std::uint64_t(text[j] - '0');
-  if (j > i && (j == text.size() || !(text[j] == '.' || text[j] == 'e' || text[j] == 'E' || (text[j] >= '0' && text[j] <= '9')))) {
-    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
-  }
+  auto digit = [&](std::size_t k) { return text[k] >= '0' && text[k] <= '9'; };
+  for (; j < text.size() && j - i < 15 && digit(j); ++j) whole = whole * 10 + std::uint64_t(text[j] - '0');
+  const bool more = j < text.size() && (digit(j) || text[j] == '.' || text[j] == 'e' || text[j] == 'E');
+  if (j > i && !more) return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
   double value = 0.0;
   auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
                                    std::chars_format::general);
@@ -196,7 +196,9 @@ String Format(Double value, std::string_view mask) {
   intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size()));
   while (static_cast<int>(intPart.size()) < std::max(intRequired, 1)) intPart.insert(0, 1, '0');
   if (thousands) {
-    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) intPart.insert(static_cast<std::size_t>(i), 1, ',');
+    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) {
+      intPart.insert(static_cast<std::size_t>(i), 1, ',');
+    }
   }
   bool isZero = intPart.find_first_not_of("0,") == String::npos && fracPart.find_first_not_of('0') == String::npos;
   String sign;
