@@ -167,25 +167,27 @@ String Format(Double value, std::string_view mask) {
     else if (c == '#') ++fracDigits;
   }
 
-  // Round once, half away from zero, at the mask's precision; then split the digits.
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", fracDigits, std::fabs(value));
-  String digits = buf;
-  // printf rounds halves to even on the binary value; correct the usual decimal expectation.
-  if (fracDigits < 15) {
-    Double scale = std::pow(10.0, fracDigits);
-    Double scaled = std::fabs(value) * scale;
-    if (scaled < 1e15) {
-      Double rounded = std::round(scaled);
-      std::snprintf(buf, sizeof buf, "%.0f", rounded);
-      String whole = buf;
-      if (fracDigits > 0) {
-        const auto frac = static_cast<std::size_t>(fracDigits);
-        if (whole.size() <= frac) whole = String(frac + 1 - whole.size(), '0') + whole;
-        whole = whole.substr(0, whole.size() - frac) + "." + whole.substr(whole.size() - frac);
-      }
-      digits = whole;
+  // Round once, half away from zero, at the mask's precision; then split the digits. printf
+  // would round halves to even on the binary value, so while the scaled value has an exact
+  // whole-number form it is rounded here and its digits written directly.
+  static constexpr Double kPowersOfTen[15] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+  const Double magnitude = std::fabs(value);
+  String digits;
+  if (fracDigits < 15 && magnitude * kPowersOfTen[fracDigits] < 1e15) {
+    const auto rounded = static_cast<std::uint64_t>(std::round(magnitude * kPowersOfTen[fracDigits]));
+    char buf[24];
+    String whole(buf, std::to_chars(buf, buf + sizeof buf, rounded).ptr);
+    if (fracDigits > 0) {
+      const auto frac = static_cast<std::size_t>(fracDigits);
+      if (whole.size() <= frac) whole = String(frac + 1 - whole.size(), '0') + whole;
+      whole = whole.substr(0, whole.size() - frac) + "." + whole.substr(whole.size() - frac);
     }
+    digits = whole;
+  } else {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", fracDigits, magnitude);
+    digits = buf;
   }
   auto point = digits.find('.');
   String intPart = digits.substr(0, point);
