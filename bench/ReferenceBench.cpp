@@ -1,5 +1,5 @@
 // The "Bar Chart 2" picture drawn with plain QPainter calls and no chart code: what the same
-// pixels cost without the component, and the cost of only clearing the picture.
+// pixels cost without the component.
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
-
 #include <charconv>
 #include <vector>
 
@@ -30,10 +28,6 @@ void DrawCentered(QPainter& p, const QString& text, int x, int baseline) {
   p.drawText(x - p.fontMetrics().horizontalAdvance(text) / 2, baseline, text);
 }
 
-// The picture the demo shows for "Bar Chart 2": rules with their labels, 33 bars with their
-// shadows, the month captions, a value label with its white copy on every bar, the title and
-// the frame. The layout follows the same arithmetic as the chart (margins 0 left, right and
-// bottom, 25 at the top; range 0 to 10).
 struct Month {
   QString caption;
   std::vector<int> numbers;
@@ -54,6 +48,10 @@ std::vector<Month> SalesByMonth() {
   return months;
 }
 
+// The picture the demo shows for "Bar Chart 2": rules with their labels, 33 bars with their
+// shadows, the month captions, a value label with its white copy on every bar, the title and
+// the frame. The layout follows the same arithmetic as the chart (margins 0 left, right and
+// bottom, 25 at the top; range 0 to 10).
 void DrawReference(QImage& image, const std::vector<Month>& sales) {
   const QColor green(0, 128, 0), shadow(50, 50, 50), label(0x33, 0x33, 0x33);
   const QColor palette[] = {QColor(0x8A2BE2), QColor(0xBA55D3), QColor(0x4169E1)};
