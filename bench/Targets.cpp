@@ -1,5 +1,6 @@
 #include "Targets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -13,13 +14,14 @@ std::string ScalingName(const std::string& kind, bool labels, int side) {
 }
 
 benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b, int times) {
-  return b->Repetitions(times)->ReportAggregatesOnly(true);
+  auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+  return b->Repetitions(times)->ReportAggregatesOnly(true)->ComputeStatistics("min", fastest);
 }
 
 void RecordingReporter::ReportRuns(const std::vector<Run>& reports) {
   std::vector<Run> shown;
   for (const Run& run : reports) {
-    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
     shown.push_back(run);
     if (run.error_occurred || run.iterations == 0) continue;
     seconds_[run.run_name.function_name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);

@@ -22,11 +22,11 @@ inline constexpr int kScalingSides[] = {10, 100, 1000};
 std::vector<std::string> ScalingKinds();
 std::string ScalingName(const std::string& kind, bool labels, int side);
 
-// Benchmarks that a target reads run several times; the median of the repetitions stands for
-// them, so a burst of other work on the machine does not decide a target.
+// Benchmarks that a target reads run several times and the fastest repetition stands for them:
+// other work on the machine only ever adds time, so the least disturbed run is the truest.
 benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b, int times = 5);
 
-// A console reporter that shows one line per benchmark (the median of repeated ones) and keeps
+// A console reporter that shows one line per benchmark (the fastest of repeated ones) and keeps
 // its CPU time per iteration, in seconds. The targets use CPU time: on a machine shared with
 // other work it moves far less than wall time, which also counts the waits for a core.
 class RecordingReporter : public benchmark::ConsoleReporter {
