@@ -79,13 +79,10 @@ const bool registered = [] {
         auto* b = benchmark::RegisterBenchmark(ScalingName(kind, labels, side).c_str(), DrawScaled, chartType, labels,
                                                side);
         b->Unit(side >= 1000 ? benchmark::kMillisecond : benchmark::kMicrosecond);
-        // A million values take seconds per drawing, a line or a pie chart of them a minute:
-        // those run once, the bar kinds three times, everything smaller five times.
-        if (side < 1000) {
-          Repeated(b);
-        } else if (chartType == zp::ChartType::bar || chartType == zp::ChartType::stackedBar) {
-          Repeated(b, 3);
-        }
+        // A million values take seconds per drawing, as a line or a pie chart up to a minute:
+        // those run twice, the bar kinds three times, everything smaller five times.
+        const bool minutes = chartType == zp::ChartType::line || chartType == zp::ChartType::pie;
+        Repeated(b, side < 1000 ? 5 : minutes ? 2 : 3);
       }
     }
   }

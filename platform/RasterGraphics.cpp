@@ -298,10 +298,31 @@ void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   p->restore();
 }
 
+namespace {
+
+// Whether every point lies on one line, so the polygon has no inside to fill. A pie of many
+// thin slices is mostly such polygons, and the raster engine would still sweep each one.
+bool Collinear(const std::vector<Integer>& points) {
+  const std::size_t n = points.size();
+  std::size_t i = 3;
+  for (; i + 1 < n && points[i] == points[1] && points[i + 1] == points[2]; i += 2) {
+  }
+  if (i + 1 >= n) return true;  // a single point
+  // Coordinates are clamped to 2^28, so these products stay far inside 64 bits.
+  const Integer x0 = Clamp(points[1]), y0 = Clamp(points[2]);
+  const Integer dx = Clamp(points[i]) - x0, dy = Clamp(points[i + 1]) - y0;
+  for (std::size_t j = i + 2; j + 1 < n; j += 2) {
+    if (dx * (Clamp(points[j + 1]) - y0) != dy * (Clamp(points[j]) - x0)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   QPolygonF poly;
   for (std::size_t i = 1; i + 1 < points.size(); i += 2) poly << QPointF(Coord(points[i]), Coord(points[i + 1]));
-  if (poly.size() < 3) return;
+  if (poly.size() < 3 || Collinear(points)) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
   p->save();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "platform/RecordingGraphics.h"
@@ -248,6 +249,27 @@ TEST(RasterGraphics, OvalsAndPolygonsFillTheirInside) {
   EXPECT_EQ(AlphaAt(img, 1, 1), 0);  // outside the circle, inside its box
   EXPECT_EQ(PixelOf(img, 36, 10), kBlue);
   EXPECT_EQ(AlphaAt(img, 27, 20), 0);
+}
+
+TEST(RasterGraphics, PolygonsWithoutAnInsideDrawNothingAndThinOnesStillDraw) {
+  struct Case {
+    std::vector<Integer> points;  // element 0 unused
+    bool ink;
+  };
+  const Case cases[] = {
+      {{0, 5, 5, 5, 5, 5, 5}, false},              // one point three times
+      {{0, 2, 10, 30, 10, 16, 10}, false},         // along a row
+      {{0, 3, 3, 3, 3, 9, 9, 21, 21}, false},      // along a diagonal, first point repeated
+      {{0, 20, 1, 20, 29, 20, 15, 20, 1}, false},  // along a column, back and forth
+      {{0, 2, 10, 30, 10, 16, 11}, true},          // a sliver one pixel high
+      {{0, 3, 3, 3, 3, 9, 9, 21, 22}, true},       // nearly a diagonal
+  };
+  for (const Case& c : cases) {
+    Sheet s;
+    s.g.ForeColor = kBlue;
+    s.g.FillPolygon(c.points);
+    EXPECT_EQ(InkIn(s.Image(), s.Image().rect()) > 0, c.ink) << testing::PrintToString(c.points);
+  }
 }
 
 TEST(RasterGraphics, TextMetricsFollowTheTextSize) {
