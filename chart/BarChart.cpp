@@ -39,8 +39,9 @@ void Zentaplot::barChart(zp::Graphics& g) {
     if (labelSeries) {
       g.ForeColor = titleColor;
       Integer y = getSeriesLabelLocation(g);
-      drawCenteredString(captions(j), CInt(static_cast<Double>(groupStart) + static_cast<Double>(x - groupStart) / 2), y,
-                         g);
+      drawCenteredString(captions(j),
+                         CInt(static_cast<Double>(groupStart) + (static_cast<Double>(x) - static_cast<Double>(groupStart)) / 2),
+                         y, g);
     }
     x = advance(x);
   }
@@ -48,18 +49,19 @@ void Zentaplot::barChart(zp::Graphics& g) {
   drawValueLabels(g);
 }
 
+// yzero and shadowSize are plain fields that may hold any Integer, so the steps saturate.
 void Zentaplot::barChartBar(zp::Graphics& g, Integer x, Double value, Integer width, Color c, bool shadow) {
   Integer h = valueHeight(value);
-  Integer top = value < 0 ? yzero + 1 : yzero - h;
+  Integer top = value < 0 ? SaturatingAdd(yzero, 1) : SaturatingSub(yzero, h);
   if (shadow) {
-    x += shadowSize;
-    width += shadowSize;
+    x = SaturatingAdd(x, shadowSize);
+    width = SaturatingAdd(width, shadowSize);
     if (value < 0) {
-      h += shadowSize;
+      h = SaturatingAdd(h, shadowSize);
     } else {
       // The shadow ends where its bar ends, at the zero line.
-      top += shadowSize;
-      h -= shadowSize;
+      top = SaturatingAdd(top, shadowSize);
+      h = SaturatingSub(h, shadowSize);
       if (h < 1) h = 0;
     }
   }
@@ -67,7 +69,7 @@ void Zentaplot::barChartBar(zp::Graphics& g, Integer x, Double value, Integer wi
   g.FillRect(x, top, width, h);
   if (labelValues && !shadow) {
     addValueLabel(value, CInt(static_cast<Double>(x) + static_cast<Double>(width) / 2),
-                  labelLocationTop(value, top, top + h, g.TextHeight()));
+                  labelLocationTop(value, top, SaturatingAdd(top, h), g.TextHeight()));
   }
 }
 

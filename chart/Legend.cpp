@@ -25,10 +25,14 @@ void Zentaplot::calcLegendScale() {
   // The last entry alone gives the row height.
   legendTextHeight = g.StringHeight(String(entries.back()), Width());
   legendTextHeight = CInt(Max(static_cast<Double>(legendTextHeight), static_cast<Double>(legendNodeSize)));
-  legendWidth = CInt(static_cast<Double>(legendPadding + legendNodeSize + legendLineSpacing) + widest +
-                     static_cast<Double>(legendPadding));
-  legendHeight = legendPadding + static_cast<Integer>(entries.size()) * (legendTextHeight + legendLineSpacing) +
-                 legendPadding;
+  // The sizes are plain fields that may hold any Integer: sum them as reals, and let CInt
+  // saturate what no Integer can hold.
+  const Double lP = static_cast<Double>(legendPadding);
+  legendWidth = CInt(lP + static_cast<Double>(legendNodeSize) + static_cast<Double>(legendLineSpacing) + widest + lP);
+  legendHeight = CInt(lP +
+                      static_cast<Double>(entries.size()) *
+                          (static_cast<Double>(legendTextHeight) + static_cast<Double>(legendLineSpacing)) +
+                      lP);
   Log(" :: Legend Info: legendTextHeight=" + Str(legendTextHeight) + "; legendWidth=" + Str(legendWidth) +
       "; legendHeight=" + Str(legendHeight) + "; legendNodeSize=" + Str(legendNodeSize));
 }
@@ -42,7 +46,7 @@ void Zentaplot::drawLegend(zp::Graphics& g) {
   g.PenWidth = chartLineWidth;
   g.PenHeight = chartLineWidth;
 
-  Integer x = legendLocation == LegendLocation::left ? 1 : chartWidth - 1;
+  Integer x = legendLocation == LegendLocation::left ? 1 : SaturatingSub(chartWidth, 1);
   Integer top = CInt(static_cast<Double>(chartHeight) / 2 - static_cast<Double>(legendHeight) / 2);
   if (x < 0) x = 0;
   if (x > g.Width()) x = g.Width() - 10;
@@ -51,18 +55,23 @@ void Zentaplot::drawLegend(zp::Graphics& g) {
 
   const Integer lP = legendPadding, lN = legendNodeSize, lS = legendLineSpacing, lT = legendTextHeight;
   const Integer s = shadowSize;
-  Integer rowTop = top + lP;
+  // The sizes may hold any Integer: every position below saturates.
+  auto add = [](Integer a, Integer b) { return SaturatingAdd(a, b); };
+  const Integer nodeLeft = add(x, lP);
+  const Integer textLeft = add(add(add(nodeLeft, lN), s), lS);
+  const Integer rowStep = add(lS, lT);
+  Integer rowTop = add(top, lP);
   Integer i = 1;
   for (std::string_view entry : entries) {
     Color c = getPaletteColor(i);
     Integer squareTop = CInt(static_cast<Double>(rowTop) + static_cast<Double>(lT) / 2 - static_cast<Double>(lN) / 2);
     g.ForeColor = shadowColor;
-    g.FillRect(x + lP + s, squareTop + s, lN, lN);
+    g.FillRect(add(nodeLeft, s), add(squareTop, s), lN, lN);
     g.ForeColor = c;
-    g.FillRect(x + lP, squareTop, lN, lN);
+    g.FillRect(nodeLeft, squareTop, lN, lN);
     g.ForeColor = labelColor;
-    g.DrawString(String(entry), x + lP + lN + s + lS, rowTop + lT, legendWidth, false);
-    rowTop += lS + lT;
+    g.DrawString(String(entry), textLeft, add(rowTop, lT), legendWidth, false);
+    rowTop = add(rowTop, rowStep);
     ++i;
   }
 

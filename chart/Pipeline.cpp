@@ -93,9 +93,10 @@ void Zentaplot::outlineMargins(zp::Graphics& g, Integer width, Integer height) {
   g.ForeColor = titleColor;
   g.PenWidth = chartLineWidth;
   g.PenHeight = chartLineWidth;
-  g.DrawRect(leftLegendOffset() + marginLeft, marginTop,
-             width - marginLeft - marginRight - (legendAtSide ? legendWidth : 0),
-             height - marginTop - marginBottom);
+  // Margins and the legend's width may hold any Integer: the sums saturate.
+  g.DrawRect(SaturatingAdd(leftLegendOffset(), marginLeft), marginTop,
+             SaturatingSub(SaturatingSub(SaturatingSub(width, marginLeft), marginRight), legendAtSide ? legendWidth : 0),
+             SaturatingSub(SaturatingSub(height, marginTop), marginBottom));
 }
 
 void Zentaplot::TestPattern() {
@@ -103,7 +104,9 @@ void Zentaplot::TestPattern() {
   g.ForeColor = titleColor;
   g.PenWidth = chartLineWidth;
   g.PenHeight = chartLineWidth;
-  for (Integer y = 10; y <= Height(); y += 40) g.DrawLine(y, y, Width() - y, y);
+  // Lines below the surface would show nothing; stopping there also bounds the loop for any
+  // Height a caller gives the control.
+  for (Integer y = 10; y <= Height() && y <= g.Height(); y += 40) g.DrawLine(y, y, SaturatingSub(Width(), y), y);
 }
 
 // What the control shows is what the chart last drew on its own persistent surface.

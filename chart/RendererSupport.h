@@ -14,14 +14,6 @@ class Zentaplot;
 
 inline Double AsDouble(Integer v) { return static_cast<Double>(v); }
 
-inline Integer SaturatingSub(Integer a, Integer b) {
-  Integer r = 0;
-  if (__builtin_sub_overflow(a, b, &r)) {
-    return b < 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
-  }
-  return r;
-}
-
 // What a series' total is drawn from: the exact sums of the values as read, with fractions.
 struct SeriesTotals {
   Double sum = 0;

@@ -13,8 +13,10 @@ void Zentaplot::drawRules(zp::Graphics& g) {
   if (!std::isfinite(range) || !std::isfinite(step)) return;
 
   const String pattern = range < 5 ? "-#.##" : "-###";
-  const Integer ruleLeft = marginLeft + leftLegendOffset();
-  const Integer ruleWidth = rules == RuleStyle::ticks ? CInt(static_cast<Double>(chartWidth) * 0.03) : chartWidth - 1;
+  // Margins, sizes and yzero may hold any Integer: the sums below saturate.
+  const Integer ruleLeft = SaturatingAdd(marginLeft, leftLegendOffset());
+  const Integer ruleWidth =
+      rules == RuleStyle::ticks ? CInt(static_cast<Double>(chartWidth) * 0.03) : SaturatingSub(chartWidth, 1);
 
   g.ForeColor = titleColor;
   g.PenWidth = chartLineWidth;
@@ -33,8 +35,8 @@ void Zentaplot::drawRules(zp::Graphics& g) {
 
   auto rule = [&](Double v, Double y) {
     Integer row = CInt(y);
-    g.DrawLine(ruleLeft, row, ruleLeft + ruleWidth - 1, row);
-    g.DrawString(Format(v, pattern), ruleLeft + 1, CInt(y - 1), chartWidth, false);
+    g.DrawLine(ruleLeft, row, SaturatingSub(SaturatingAdd(ruleLeft, ruleWidth), 1), row);
+    g.DrawString(Format(v, pattern), SaturatingAdd(ruleLeft, 1), CInt(y - 1), chartWidth, false);
   };
   const Double height = static_cast<Double>(chartHeight);
 
@@ -49,14 +51,14 @@ void Zentaplot::drawRules(zp::Graphics& g) {
     if (v < min) break;
     v -= step;
     Double y = static_cast<Double>(yzero) + height * (Abs(v) / range);
-    if (y > static_cast<Double>(g.Height() - marginBottom)) break;
+    if (y > static_cast<Double>(SaturatingSub(g.Height(), marginBottom))) break;
     rule(v, y);
   }
 
   if (yzero < chartHeight) {
     g.ForeColor = RGB(0, 0, 0);
-    g.DrawLine(ruleLeft, yzero, chartWidth - 1, yzero);
-    g.DrawString("0", ruleLeft + 1, yzero - 1, chartWidth, false);
+    g.DrawLine(ruleLeft, yzero, SaturatingSub(chartWidth, 1), yzero);
+    g.DrawString("0", SaturatingAdd(ruleLeft, 1), SaturatingSub(yzero, 1), chartWidth, false);
   }
 }
 

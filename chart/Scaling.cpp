@@ -15,15 +15,17 @@ Integer Zentaplot::valueHeight(Double value) const {
   return CInt(static_cast<Double>(chartHeight) * (Abs(value) / range));
 }
 
+// Margins, legend sizes and yzero are plain fields that may hold any Integer, so every sum of
+// them here saturates.
 void Zentaplot::calcChartScale(zp::Graphics& g) {
-  chartWidth = g.Width() - marginLeft - marginRight;
-  chartHeight = g.Height() - marginTop - marginBottom;
+  chartWidth = SaturatingSub(SaturatingSub(g.Width(), marginLeft), marginRight);
+  chartHeight = SaturatingSub(SaturatingSub(g.Height(), marginTop), marginBottom);
   if (legendShow) {
     if (legendLocation == LegendLocation::bottom || legendLocation == LegendLocation::top) {
-      chartHeight -= legendHeight;
+      chartHeight = SaturatingSub(chartHeight, legendHeight);
       if (chartHeight < 10) chartHeight = 10;
     } else {
-      chartWidth -= legendWidth;
+      chartWidth = SaturatingSub(chartWidth, legendWidth);
       if (chartWidth < 10) chartWidth = 10;
     }
   }
@@ -33,7 +35,7 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
     // Nothing reads this figure; it must merely not divide by an empty range.
     Double range = max - min;
     if (range == 0) return 0.0;
-    return (static_cast<Double>(chartHeight) - static_cast<Double>((titleLines + 1) * g.TextHeight()) - 2) / range;
+    return (static_cast<Double>(chartHeight) - static_cast<Double>(titleLines + 1) * static_cast<Double>(g.TextHeight()) - 2) / range;
   };
 
   if (autoScale) {
@@ -89,10 +91,11 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
 Integer Zentaplot::labelLocationTop(Double value, Integer top, Integer bottom, Integer textHeight) {
   if (chartType != ChartType::bar && chartType != ChartType::stackedBar) return 0;
   switch (labelValueLocation) {
-    case LabelValueLocation::top: return value > 0 ? top + textHeight : bottom - 2;
-    case LabelValueLocation::bottom: return value > 0 ? bottom - 2 : top + textHeight;
+    case LabelValueLocation::top: return value > 0 ? SaturatingAdd(top, textHeight) : SaturatingSub(bottom, 2);
+    case LabelValueLocation::bottom: return value > 0 ? SaturatingSub(bottom, 2) : SaturatingAdd(top, textHeight);
     case LabelValueLocation::center: {
-      Integer middle = CInt(Round(static_cast<Double>(bottom) - Abs(static_cast<Double>(bottom - top)) / 2));
+      Integer middle =
+          CInt(Round(static_cast<Double>(bottom) - Abs(static_cast<Double>(bottom) - static_cast<Double>(top)) / 2));
       return CInt(static_cast<Double>(middle) + Round(static_cast<Double>(textHeight) / 2));
     }
     default: return 0;
@@ -103,13 +106,13 @@ Integer Zentaplot::getSeriesLabelLocation(zp::Graphics& g) {
   Integer th = g.TextHeight();
   Integer y = 0;
   switch (labelSeriesLocation) {
-    case SeriesLabelLocation::plotTop: y = marginTop + th; break;
-    case SeriesLabelLocation::aboveZero: y = yzero - th; break;
-    case SeriesLabelLocation::belowZero: y = yzero + th; break;
-    case SeriesLabelLocation::plotBottom: y = marginTop + chartHeight - th; break;
-    default: y = th + 1; break;
+    case SeriesLabelLocation::plotTop: y = SaturatingAdd(marginTop, th); break;
+    case SeriesLabelLocation::aboveZero: y = SaturatingSub(yzero, th); break;
+    case SeriesLabelLocation::belowZero: y = SaturatingAdd(yzero, th); break;
+    case SeriesLabelLocation::plotBottom: y = SaturatingSub(SaturatingAdd(marginTop, chartHeight), th); break;
+    default: y = SaturatingAdd(th, 1); break;
   }
-  return std::min(y, marginTop + chartHeight);
+  return std::min(y, SaturatingAdd(marginTop, chartHeight));
 }
 
 }  // namespace zp

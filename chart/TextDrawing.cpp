@@ -6,7 +6,7 @@ namespace zp {
 void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Graphics& g) {
   auto draw = [&](const String& line, Integer i) {
     Integer left = CInt(static_cast<Double>(x) - g.StringWidth(line) / 2);
-    g.DrawString(line, left, y + g.TextHeight() * i, g.Width(), false);
+    g.DrawString(line, left, SaturatingAdd(y, g.TextHeight() * i), g.Width(), false);
   };
   // Value labels and captions are single lines, drawn by the thousand; only titles split.
   if (s.find('\r') == String::npos) {

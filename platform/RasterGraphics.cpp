@@ -43,16 +43,42 @@ struct TextEntry {
   std::optional<QStaticText> wrapped;
 };
 
+struct FontEntry;
+
+// Random data can bring endless distinct texts, in as many sizes as the chart's text sizes can
+// take: the laid-out texts of all fonts together stay within one budget, so memory does not
+// grow with the number of drawings. One large drawing's texts still fit.
+constexpr std::size_t kTextBudget = 8192;
+std::size_t cachedTexts = 0;
+// Never destroyed: fonts still held by static caches go at exit, after any list would.
+std::vector<FontEntry*>& LiveFonts() {
+  static auto* fonts = new std::vector<FontEntry*>;
+  return *fonts;
+}
+
 struct FontEntry {
   explicit FontEntry(const QFont& f) : font(f), metricsF(f) {
     QFontMetrics metrics(f);
     height = metrics.height();
     ascent = metricsF.ascent();
+    LiveFonts().push_back(this);
   }
+  ~FontEntry() {
+    cachedTexts -= texts.size();
+    auto& live = LiveFonts();
+    live.erase(std::find(live.begin(), live.end(), this));
+  }
+  FontEntry(const FontEntry&) = delete;
+  FontEntry& operator=(const FontEntry&) = delete;
 
   TextEntry& Text(const String& text) {
-    // Random data can bring endless distinct texts; keep the cache from growing without bound.
-    if (texts.size() >= 4096 && texts.find(text) == texts.end()) texts.clear();
+    auto it = texts.find(text);
+    if (it != texts.end()) return it->second;
+    if (cachedTexts >= kTextBudget) {
+      for (FontEntry* f : LiveFonts()) f->texts.clear();
+      cachedTexts = 0;
+    }
+    ++cachedTexts;
     return texts[text];
   }
 
@@ -135,6 +161,34 @@ QPolygonF SweptPen(QPointF a, QPointF b, qreal pw, qreal ph) {
   return poly;
 }
 
+// Qt's antialiasing rasterizer walks each edge at its full length, so a polygon with a corner
+// far off the surface (a line chart's value far outside its range, say) can take it a second or
+// more. Cut to the surface plus a margin, the polygon covers exactly the same pixels: every
+// edge inside stays as it was and the new ones run along the margin, outside the surface.
+QPolygonF ClipToSurface(QPolygonF poly, QSizeF surface) {
+  constexpr qreal kMargin = 4;
+  for (int edge = 0; edge < 4 && !poly.isEmpty(); ++edge) {
+    const bool vertical = edge < 2;   // x = limit, else y = limit
+    const bool low = edge % 2 == 0;   // keep the side above the limit, else below it
+    const qreal limit = low ? -kMargin : (vertical ? surface.width() : surface.height()) + kMargin;
+    auto coord = [vertical](QPointF q) { return vertical ? q.x() : q.y(); };
+    auto inside = [&](QPointF q) { return low ? coord(q) >= limit : coord(q) <= limit; };
+    auto crossing = [&](QPointF a, QPointF b) { return a + (b - a) * ((limit - coord(a)) / (coord(b) - coord(a))); };
+    QPolygonF kept;
+    for (qsizetype i = 0; i < poly.size(); ++i) {
+      const QPointF cur = poly[i], prev = poly[(i + poly.size() - 1) % poly.size()];
+      if (inside(cur)) {
+        if (!inside(prev)) kept << crossing(prev, cur);
+        kept << cur;
+      } else if (inside(prev)) {
+        kept << crossing(prev, cur);
+      }
+    }
+    poly = std::move(kept);
+  }
+  return poly;
+}
+
 }  // namespace
 
 struct RasterGraphics::Impl {
@@ -214,6 +268,8 @@ RasterGraphics::~RasterGraphics() { impl_->End(); }
 
 void RasterGraphics::EndPainting() { impl_->End(); }
 
+std::size_t RasterGraphics::CachedTexts() { return cachedTexts; }
+
 Integer RasterGraphics::Width() const { return impl_->target ? impl_->target->LogicalSize().width() : 0; }
 Integer RasterGraphics::Height() const { return impl_->target ? impl_->target->LogicalSize().height() : 0; }
 
@@ -267,8 +323,9 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setPen(Qt::NoPen);
   p->setBrush(ToQColor(ForeColor));
-  p->drawPolygon(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)), static_cast<qreal>(pw),
-                          static_cast<qreal>(ph)));
+  p->drawPolygon(ClipToSurface(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)),
+                                        static_cast<qreal>(pw), static_cast<qreal>(ph)),
+                               impl_->target->LogicalSize()));
   p->restore();
 }
 
@@ -325,6 +382,8 @@ void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   if (poly.size() < 3 || Collinear(points)) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
+  poly = ClipToSurface(std::move(poly), impl_->target->LogicalSize());
+  if (poly.size() < 3) return;
   p->save();
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setPen(Qt::NoPen);

@@ -41,6 +41,10 @@ class RasterGraphics : public Graphics {
   // call begins again. The surface's state (colour, pen, text size) is kept.
   void EndPainting();
 
+  // How many laid-out texts all surfaces keep for reuse together; the number has a fixed bound
+  // however many different texts and sizes are drawn.
+  static std::size_t CachedTexts();
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/Control.h"
+#include "platform/Text.h"
 #include "platform/Window.h"
 #include "platform/detail/Peer.h"
 #include "platform/detail/WindowNative.h"
@@ -97,8 +98,11 @@ std::unique_ptr<detail::Peer> RectControl::MakePeer() { return std::make_unique<
 
 void RectControl::UpdatePeer(detail::Peer& peer) {
   QWidget* w = peer.Widget();
-  w->setGeometry(detail::ToInt(left_), detail::ToInt(top_), detail::ToInt(std::max<Integer>(width_, 0)),
-                 detail::ToInt(std::max<Integer>(height_, 0)));
+  // Qt keeps a widget's far corner as int position + size - 1: both stay within Qt's widget
+  // size limit, so any Integer a design or the locks give still fits.
+  auto place = [](Integer v) { return detail::ToInt(std::clamp<Integer>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); };
+  auto side = [](Integer v) { return detail::ToInt(std::clamp<Integer>(v, 0, QWIDGETSIZE_MAX)); };
+  w->setGeometry(place(left_), place(top_), side(width_), side(height_));
   w->setEnabled(IsEnabledNow());
   w->setToolTip(detail::ToQ(helpTag_));
   w->setFocusPolicy(!AcceptsFocus() ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
@@ -119,22 +123,27 @@ void RectControl::Reanchor() {
 namespace {
 // One axis of the locks: where the control starts and how long it is, given how far the
 // parent's near and far edges moved since the anchor was taken.
-std::pair<Integer, Integer> Follow(Integer start, Integer length, Integer nearMoved, Integer farMoved, bool lockNear,
-                                   bool lockFar) {
-  if (lockNear && lockFar) return {start + nearMoved, std::max<Integer>(0, length + farMoved - nearMoved)};
-  if (lockFar) return {start + farMoved, length};
-  return {start + nearMoved, length};
+// Designs may place a control anywhere in the Integer range, so the sums saturate.
+std::pair<Integer, Integer> Follow(Integer start, Integer length, Integer nearMoved, Integer farMoved,
+                                   bool lockNear, bool lockFar) {
+  if (lockNear && lockFar) {
+    return {SaturatingAdd(start, nearMoved), std::max<Integer>(0, SaturatingSub(SaturatingAdd(length, farMoved), nearMoved))};
+  }
+  if (lockFar) return {SaturatingAdd(start, farMoved), length};
+  return {SaturatingAdd(start, nearMoved), length};
 }
+Integer Moved(Integer now, Integer then) { return SaturatingSub(now, then); }
+Integer FarEdge(Integer start, Integer length) { return SaturatingAdd(start, length); }
 }  // namespace
 
 void RectControl::FollowParent() {
   const Rect p = ParentRect();
   const Rect& a = anchorParent_;
   const Rect& s = anchorSelf_;
-  auto [left, width] =
-      Follow(s.left, s.width, p.left - a.left, (p.left + p.width) - (a.left + a.width), lockLeft_, lockRight_);
-  auto [top, height] =
-      Follow(s.top, s.height, p.top - a.top, (p.top + p.height) - (a.top + a.height), lockTop_, lockBottom_);
+  auto [left, width] = Follow(s.left, s.width, Moved(p.left, a.left),
+                              Moved(FarEdge(p.left, p.width), FarEdge(a.left, a.width)), lockLeft_, lockRight_);
+  auto [top, height] = Follow(s.top, s.height, Moved(p.top, a.top),
+                              Moved(FarEdge(p.top, p.height), FarEdge(a.top, a.height)), lockTop_, lockBottom_);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left, top_ = top, width_ = width, height_ = height;
   GeometryChanged();

@@ -151,6 +151,14 @@ Integer SaturatingAdd(Integer a, Integer b) {
   return r;
 }
 
+Integer SaturatingSub(Integer a, Integer b) {
+  Integer r = 0;
+  if (__builtin_sub_overflow(a, b, &r)) {
+    return b < 0 ? std::numeric_limits<Integer>::max() : std::numeric_limits<Integer>::min();
+  }
+  return r;
+}
+
 String Format(Double value, std::string_view mask) {
   if (!std::isfinite(value)) return Str(value);
   auto dot = mask.find('.');

@@ -43,6 +43,7 @@ Integer CInt(Double value);
 
 // Integer arithmetic that saturates instead of overflowing.
 Integer SaturatingAdd(Integer a, Integer b);
+Integer SaturatingSub(Integer a, Integer b);
 
 // Number mask formatting: '#' an optional digit, '0' a required digit, ',' thousands
 // separators, '.' the decimal point, '-' a minus sign for negative values, '+' any sign.

@@ -9,6 +9,7 @@
 
 #include "platform/Menu.h"
 #include "platform/Runtime.h"
+#include "platform/Text.h"
 #include "platform/detail/MenuNative.h"
 #include "platform/detail/Peer.h"
 #include "platform/detail/WindowNative.h"
@@ -175,16 +176,18 @@ void Window::UpdatePeer(detail::Peer& peer) {
   const int bar = native_->MenuBarHeight();
   auto side = [](Integer v) { return detail::ToInt(std::clamp<Integer>(v, 0, QWIDGETSIZE_MAX)); };
   if (Resizeable_) {
-    frame->setMinimumSize(side(MinWidth_), side(MinHeight_ + bar));
-    frame->setMaximumSize(side(MaxWidth_), side(MaxHeight_ + bar));
+    frame->setMinimumSize(side(MinWidth_), side(SaturatingAdd(MinHeight_, bar)));
+    frame->setMaximumSize(side(MaxWidth_), side(SaturatingAdd(MaxHeight_, bar)));
   } else {
-    frame->setFixedSize(side(Width()), side(Height() + bar));
+    frame->setFixedSize(side(Width()), side(SaturatingAdd(Height(), bar)));
   }
-  native_->requested = QSize(side(Width()), side(Height() + bar));
+  native_->requested = QSize(side(Width()), side(SaturatingAdd(Height(), bar)));
   if (frame->size() != native_->requested) frame->resize(native_->requested);
   if (native_->content) native_->content->setGeometry(0, bar, side(Width()), side(Height()));
   if (native_->menuBar) native_->menuBar->setGeometry(0, 0, frame->width(), bar);
-  if (placed_) frame->move(detail::ToInt(Left()), detail::ToInt(Top()));
+  // Within Qt's widget size limit, so the frame's far corner still fits in an int.
+  auto place = [](Integer v) { return detail::ToInt(std::clamp<Integer>(v, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)); };
+  if (placed_) frame->move(place(Left()), place(Top()));
   frame->setEnabled(Enabled());
 
   const bool show = opened_ && open_ && Visible();

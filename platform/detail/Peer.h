@@ -46,24 +46,27 @@ class Peer {
     return peer;
   }
 
-  // Runs the action, inside the runtime's dispatch, each time the sender emits the signal,
-  // until the tie ends.
   // Runs the action, inside the runtime's dispatch, each time the sender emits the signal, until
   // the tie ends. The action takes the signal's arguments or none.
   template <class Sender, class Signal, class Action>
   void On(Sender* sender, Signal signal, Action action) {
     QObject::connect(sender, signal, guard_.get(), [action](auto... args) {
-      Dispatch([&] {
-        if constexpr (std::is_invocable_v<const Action&, decltype(args)...>) {
-          action(args...);
-        } else {
-          action();
-        }
-      });
+      Dispatch([&] { Call(action, args...); });
     });
   }
 
  private:
+  // A function template of its own, so the branch not taken is never compiled (clang checks a
+  // lambda's non-dependent call even in a discarded branch).
+  template <class Action, class... Args>
+  static void Call(const Action& action, Args... args) {
+    if constexpr (std::is_invocable_v<const Action&, Args...>) {
+      action(args...);
+    } else {
+      action();
+    }
+  }
+
   QPointer<QWidget> widget_;
   std::unique_ptr<QObject> guard_;
 };
