@@ -1,5 +1,7 @@
 #include "chart/SeriesValues.h"
 
+#include <algorithm>
+
 #include "platform/Text.h"
 
 namespace zp {
@@ -19,9 +21,15 @@ std::vector<std::string_view> SplitFields(std::string_view text, std::string_vie
 }
 
 SeriesValues::SeriesValues(std::string_view list) {
-  auto fields = SplitFields(list, ",");
-  values_.reserve(fields.size());
-  for (std::string_view field : fields) values_.push_back(Val(field));
+  // One pass over the text, with no list of fields in between: a drawing reads every value.
+  if (list.empty()) return;
+  values_.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1);
+  for (std::size_t start = 0;;) {
+    std::size_t end = list.find(',', start);
+    values_.push_back(Val(list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
 }
 
 SeriesSet::SeriesSet(const OneBasedStringArray& series) {

@@ -207,12 +207,35 @@ struct RasterGraphics::Impl {
     painterFont = nullptr;
     penColor.reset();
     target->Began(*painter);
+    pixels = DirectPixels(device);
     return &*painter;
+  }
+
+  // The pixels the painter paints on, when an opaque rectangle there is nothing but a run of
+  // equal words per row: an untransformed, unclipped image in a 32-bit format. Filling those
+  // words directly costs a fraction of the raster engine's span machinery, which matters for
+  // charts of many narrow bars. The painter keeps the buffer it found at begin, so these are
+  // taken right after begin and written only while that painter is active.
+  struct Pixels {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0, height = 0;
+  };
+  std::optional<Pixels> DirectPixels(QPaintDevice* device) const {
+    if (device->devType() != QInternal::Image || !painter->deviceTransform().isIdentity() || painter->hasClipping())
+      return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    QImage::Format f = image->format();
+    bool wordPixels =
+        f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 || f == QImage::Format_RGB32;
+    if (!wordPixels || image->devicePixelRatio() != 1.0) return std::nullopt;
+    return Pixels{image->bits(), image->bytesPerLine(), image->width(), image->height()};
   }
 
   void End() {
     if (painter && painter->isActive()) painter->end();
     painter.reset();
+    pixels.reset();
   }
 
   // Text needs a GUI application for its fonts; without one there is nothing to measure with.
@@ -229,6 +252,7 @@ struct RasterGraphics::Impl {
 
   std::shared_ptr<detail::PaintTarget> target;
   std::optional<QPainter> painter;
+  std::optional<Pixels> pixels;
   std::shared_ptr<FontEntry> font;
   Double fontSize = 0;
   String fontFamily;
@@ -256,9 +280,32 @@ Integer RasterGraphics::TextHeight() {
 
 void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
+  // The box's edges within the coordinate range, so a box reaching far past the surface on
+  // both sides still covers the surface.
+  Integer left = Clamp(x), right = Clamp(SaturatingAdd(x, w)), top = Clamp(y), bottom = Clamp(SaturatingAdd(y, h));
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
-  p->fillRect(QRect(Coord(x), Coord(y), Coord(w), Coord(h)), ToQColor(ForeColor));
+  if (impl_->pixels && AlphaOf(ForeColor) == 0) {
+    const auto& px = *impl_->pixels;
+    left = std::max<Integer>(left, 0), right = std::min<Integer>(right, px.width);
+    top = std::max<Integer>(top, 0), bottom = std::min<Integer>(bottom, px.height);
+    if (left >= right || top >= bottom) return;
+    const quint32 word = 0xFF000000u | (ForeColor & 0xFFFFFFu);
+    uchar* line = px.bits + top * px.stride + left * qsizetype(sizeof(quint32));
+    const auto width = static_cast<std::size_t>(right - left);
+    for (Integer row = top; row < bottom; ++row, line += px.stride) {
+      auto* run = reinterpret_cast<quint32*>(line);
+      if (width == 1) {
+        *run = word;  // a thin bar: one word per row, without a fill loop's set-up
+      } else {
+        std::fill_n(run, width, word);
+      }
+    }
+    return;
+  }
+  p->fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                    static_cast<int>(bottom - top)),
+              ToQColor(ForeColor));
 }
 
 void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
@@ -308,10 +355,31 @@ void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   p->restore();
 }
 
+namespace {
+
+// Whether every point lies on one line, so the polygon has no inside to fill. A pie of many
+// thin slices is mostly such polygons, and the raster engine would still sweep each one.
+bool Collinear(const std::vector<Integer>& points) {
+  const std::size_t n = points.size();
+  std::size_t i = 3;
+  for (; i + 1 < n && points[i] == points[1] && points[i + 1] == points[2]; i += 2) {
+  }
+  if (i + 1 >= n) return true;  // a single point
+  // Coordinates are clamped to 2^28, so these products stay far inside 64 bits.
+  const Integer x0 = Clamp(points[1]), y0 = Clamp(points[2]);
+  const Integer dx = Clamp(points[i]) - x0, dy = Clamp(points[i + 1]) - y0;
+  for (std::size_t j = i + 2; j + 1 < n; j += 2) {
+    if (dx * (Clamp(points[j + 1]) - y0) != dy * (Clamp(points[j]) - x0)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   QPolygonF poly;
   for (std::size_t i = 1; i + 1 < points.size(); i += 2) poly << QPointF(Coord(points[i]), Coord(points[i + 1]));
-  if (poly.size() < 3) return;
+  if (poly.size() < 3 || Collinear(points)) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
   poly = ClipToSurface(std::move(poly), impl_->target->LogicalSize());

@@ -17,6 +17,14 @@ Double Val(std::string_view text) {
   }
   // from_chars reads "inf" and "nan" too; only digits or a point may start a number here.
   if (i >= text.size() || !((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) return 0.0;
+  // Chart data is mostly short whole numbers, read here exactly without the general parser;
+  // fractions, exponents and long numbers go on to from_chars.
+  std::uint64_t whole = 0;
+  std::size_t j = i;
+  auto digit = [&](std::size_t k) { return text[k] >= '0' && text[k] <= '9'; };
+  for (; j < text.size() && j - i < 15 && digit(j); ++j) whole = whole * 10 + std::uint64_t(text[j] - '0');
+  const bool more = j < text.size() && (digit(j) || text[j] == '.' || text[j] == 'e' || text[j] == 'E');
+  if (j > i && !more) return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
   double value = 0.0;
   auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value,
                                    std::chars_format::general);
@@ -167,24 +175,27 @@ String Format(Double value, std::string_view mask) {
     else if (c == '#') ++fracDigits;
   }
 
-  // Round once, half away from zero, at the mask's precision; then split the digits.
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", fracDigits, std::fabs(value));
-  String digits = buf;
-  // printf rounds halves to even on the binary value; correct the usual decimal expectation.
-  if (fracDigits < 15) {
-    Double scale = std::pow(10.0, fracDigits);
-    Double scaled = std::fabs(value) * scale;
-    if (scaled < 1e15) {
-      Double rounded = std::round(scaled);
-      std::snprintf(buf, sizeof buf, "%.0f", rounded);
-      String whole = buf;
-      if (fracDigits > 0) {
-        while (static_cast<int>(whole.size()) <= fracDigits) whole.insert(0, "0");
-        whole.insert(whole.size() - static_cast<std::size_t>(fracDigits), ".");
-      }
-      digits = whole;
+  // Round once, half away from zero, at the mask's precision; then split the digits. printf
+  // would round halves to even on the binary value, so while the scaled value has an exact
+  // whole-number form it is rounded here and its digits written directly.
+  static constexpr Double kPowersOfTen[15] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+  const Double magnitude = std::fabs(value);
+  String digits;
+  if (fracDigits < 15 && magnitude * kPowersOfTen[fracDigits] < 1e15) {
+    const auto rounded = static_cast<std::uint64_t>(std::round(magnitude * kPowersOfTen[fracDigits]));
+    char buf[24];
+    String whole(buf, std::to_chars(buf, buf + sizeof buf, rounded).ptr);
+    if (fracDigits > 0) {
+      const auto frac = static_cast<std::size_t>(fracDigits);
+      if (whole.size() <= frac) whole = String(frac + 1 - whole.size(), '0') + whole;
+      whole = whole.substr(0, whole.size() - frac) + "." + whole.substr(whole.size() - frac);
     }
+    digits = whole;
+  } else {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", fracDigits, magnitude);
+    digits = buf;
   }
   auto point = digits.find('.');
   String intPart = digits.substr(0, point);
@@ -193,9 +204,11 @@ String Format(Double value, std::string_view mask) {
     fracPart.pop_back();
   }
   intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size()));
-  while (static_cast<int>(intPart.size()) < std::max(intRequired, 1)) intPart.insert(0, "0");
+  while (static_cast<int>(intPart.size()) < std::max(intRequired, 1)) intPart.insert(0, 1, '0');
   if (thousands) {
-    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) intPart.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) {
+      intPart.insert(static_cast<std::size_t>(i), 1, ',');
+    }
   }
   bool isZero = intPart.find_first_not_of("0,") == String::npos && fracPart.find_first_not_of('0') == String::npos;
   String sign;

@@ -8,7 +8,8 @@
 namespace zp::detail {
 
 // Encodes the image as an 8-bit PNG: RGB when every pixel is opaque, straight (not
-// premultiplied) RGBA otherwise. Tuned for speed over size: no row filter, a fast zlib level.
+// premultiplied) RGBA otherwise. Tuned for speed: no row filter, and a deflate stream that only
+// repeats the pixel before or the row above, which suits a chart's flat colours.
 // Raises IOException when the image is empty or the encoder fails.
 std::vector<unsigned char> EncodePng(const QImage& image);
 

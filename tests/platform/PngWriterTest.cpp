@@ -101,6 +101,53 @@ TEST(PngEncoder, LargeNoisyImageOutgrowsTheFirstBuffer) {
   EXPECT_EQ(decoded.pixel(0, 0), image.pixel(0, 0));
 }
 
+// Pictures made of what the encoder repeats (runs of a pixel, rows like the row above) mixed
+// with noise it cannot, so every kind of code and every distance is exercised.
+QImage Patchwork(int w, int h, bool translucent, unsigned seed) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  std::mt19937 random(seed);
+  const QRgb flat = translucent ? qRgba(30, 60, 90, 128) : qRgb(30, 60, 90);
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const int band = (y / 7) % 4;
+    for (int x = 0; x < w; ++x) {
+      if (band == 0) line[x] = flat;                                             // long runs
+      else if (band == 1 && y % 7 != 0) line[x] = image.pixel(x, y - 1);         // rows as above
+      else if (x % 97 < 40) line[x] = qRgba(x & 0xFF, y & 0xFF, 7, translucent ? (x * 5) & 0xFF : 255);
+      else line[x] = static_cast<QRgb>(translucent ? random() : (0xFF000000u | random()));  // no repeats
+    }
+  }
+  return image;
+}
+
+TEST(PngEncoder, RepeatsAndLiteralsRoundTripExactly) {
+  struct Case {
+    int w, h;
+    bool translucent;
+  };
+  // Heights past one slab of rows; a row of 11000 RGB pixels is too long to repeat the row above.
+  const Case cases[] = {{1, 1, false}, {3, 2, false}, {300, 150, false}, {300, 150, true},
+                        {728, 315, false}, {11000, 3, false}, {40, 200, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.translucent ? " translucent" : ""));
+    const QImage straight = Patchwork(c.w, c.h, c.translucent, static_cast<unsigned>(c.w * 31 + c.h));
+    const auto bytes = detail::EncodePng(straight);
+    EXPECT_EQ(ColorType(bytes), c.translucent ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB);
+    const QImage decoded = DecodeStrictly(bytes);
+    ASSERT_EQ(decoded.size(), straight.size());
+    EXPECT_EQ(decoded, straight);
+  }
+}
+
+TEST(PngEncoder, FlatColourCompressesToAHundredthOfItsRows) {
+  QImage image(728, 315, QImage::Format_RGB32);
+  image.fill(qRgb(255, 255, 255));
+  const auto bytes = detail::EncodePng(image);
+  EXPECT_EQ(DecodeStrictly(bytes), image.convertToFormat(QImage::Format_ARGB32));
+  const std::size_t raw = 315 * (1 + 728 * 3);  // a filter byte and three bytes a pixel, each row
+  EXPECT_LT(bytes.size(), raw / 100);
+}
+
 TEST(PngEncoder, EmptyImageIsRefused) {
   EXPECT_THROW(detail::EncodePng(QImage()), IOException);
   EXPECT_THROW(detail::EncodePng(QImage(0, 4, QImage::Format_ARGB32_Premultiplied)), IOException);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "platform/RecordingGraphics.h"
@@ -13,6 +14,7 @@ using namespace zp;
 namespace {
 
 constexpr Color kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000;
+constexpr Integer kBig = Integer{1} << 40;  // far beyond any surface
 
 Color PixelOf(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 int AlphaAt(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)); }
@@ -112,6 +114,46 @@ TEST(RasterGraphics, FillRectPaintsExactlyItsBoxInTheColour) {
   EXPECT_EQ(InkIn(img, img.rect()), 40);
 }
 
+TEST(RasterGraphics, FillRectCutsBoxesAtThePictureEdges) {
+  struct Case {
+    Integer x, y, w, h;
+    int ink;  // pixels covered on the 40 x 30 picture
+  };
+  const Case cases[] = {
+      {-5, -5, 10, 10, 25},   {35, 25, 10, 10, 25}, {-100, 7, 1000, 1, 40}, {3, -100, 1, 1000, 30},
+      {40, 0, 5, 5, 0},       {0, 30, 5, 5, 0},     {-10, 0, 10, 5, 0},     {0, -10, 5, 10, 0},
+      {-kBig, -kBig, 2 * kBig, 2 * kBig, 1200},
+  };
+  // Opaque boxes are filled word by word, translucent ones by the raster engine: both cut alike.
+  for (Color colour : {kRed, 0x80000000u | kRed}) {
+    for (const Case& c : cases) {
+      Sheet s;
+      s.g.ForeColor = colour;
+      s.g.FillRect(c.x, c.y, c.w, c.h);
+      EXPECT_EQ(InkIn(s.Image(), s.Image().rect()), c.ink)
+          << std::hex << colour << std::dec << ": " << c.x << ", " << c.y << ", " << c.w << ", " << c.h;
+    }
+  }
+}
+
+TEST(RasterGraphics, OneWideBoxesFillTheirColumnInEachFormat) {
+  for (Integer depth : {Integer{32}, Integer{24}}) {
+    Picture picture(40, 30, depth);
+    Graphics& g = *picture.Graphics();
+    g.ForeColor = kBlue;
+    g.FillRect(0, 0, 40, 30);
+    g.ForeColor = kRed;
+    g.FillRect(3, 4, 1, 20);
+    const QImage& img = detail::PictureImage(picture);
+    EXPECT_EQ(PixelOf(img, 3, 4), kRed) << depth;
+    EXPECT_EQ(PixelOf(img, 3, 23), kRed) << depth;
+    EXPECT_EQ(PixelOf(img, 3, 24), kBlue) << depth;
+    EXPECT_EQ(PixelOf(img, 2, 10), kBlue) << depth;
+    EXPECT_EQ(PixelOf(img, 4, 10), kBlue) << depth;
+    EXPECT_EQ(AlphaAt(img, 3, 10), 255) << depth;
+  }
+}
+
 TEST(RasterGraphics, EmptyOrNegativeBoxesDrawNothing) {
   Sheet s;
   s.g.ForeColor = kRed;
@@ -207,6 +249,27 @@ TEST(RasterGraphics, OvalsAndPolygonsFillTheirInside) {
   EXPECT_EQ(AlphaAt(img, 1, 1), 0);  // outside the circle, inside its box
   EXPECT_EQ(PixelOf(img, 36, 10), kBlue);
   EXPECT_EQ(AlphaAt(img, 27, 20), 0);
+}
+
+TEST(RasterGraphics, PolygonsWithoutAnInsideDrawNothingAndThinOnesStillDraw) {
+  struct Case {
+    std::vector<Integer> points;  // element 0 unused
+    bool ink;
+  };
+  const Case cases[] = {
+      {{0, 5, 5, 5, 5, 5, 5}, false},              // one point three times
+      {{0, 2, 10, 30, 10, 16, 10}, false},         // along a row
+      {{0, 3, 3, 3, 3, 9, 9, 21, 21}, false},      // along a diagonal, first point repeated
+      {{0, 20, 1, 20, 29, 20, 15, 20, 1}, false},  // along a column, back and forth
+      {{0, 2, 10, 30, 10, 16, 11}, true},          // a sliver one pixel high
+      {{0, 3, 3, 3, 3, 9, 9, 21, 22}, true},       // nearly a diagonal
+  };
+  for (const Case& c : cases) {
+    Sheet s;
+    s.g.ForeColor = kBlue;
+    s.g.FillPolygon(c.points);
+    EXPECT_EQ(InkIn(s.Image(), s.Image().rect()) > 0, c.ink) << testing::PrintToString(c.points);
+  }
 }
 
 TEST(RasterGraphics, TextMetricsFollowTheTextSize) {
