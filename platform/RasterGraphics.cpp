@@ -308,6 +308,22 @@ void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
               ToQColor(ForeColor));
 }
 
+namespace {
+
+// Slanted edges, ovals and polygons are filled smoothed, without an outline, in one colour; the
+// painter's own state is left as it was.
+template <class Draw>
+void FillSmoothly(QPainter& p, Color c, Draw draw) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(c));
+  draw(p);
+  p.restore();
+}
+
+}  // namespace
+
 void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
   if (pw < 1 || ph < 1) return;
@@ -319,14 +335,11 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   }
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing, true);
-  p->setPen(Qt::NoPen);
-  p->setBrush(ToQColor(ForeColor));
-  p->drawPolygon(ClipToSurface(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)),
-                                        static_cast<qreal>(pw), static_cast<qreal>(ph)),
-                               impl_->target->LogicalSize()));
-  p->restore();
+  FillSmoothly(*p, ForeColor, [&](QPainter& painter) {
+    painter.drawPolygon(ClipToSurface(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)),
+                                               static_cast<qreal>(pw), static_cast<qreal>(ph)),
+                                      impl_->target->LogicalSize()));
+  });
 }
 
 void RasterGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
@@ -347,12 +360,8 @@ void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing, true);
-  p->setPen(Qt::NoPen);
-  p->setBrush(ToQColor(ForeColor));
-  p->drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h)));
-  p->restore();
+  FillSmoothly(*p, ForeColor,
+               [&](QPainter& painter) { painter.drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h))); });
 }
 
 namespace {
@@ -384,12 +393,7 @@ void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   if (p == nullptr) return;
   poly = ClipToSurface(std::move(poly), impl_->target->LogicalSize());
   if (poly.size() < 3) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing, true);
-  p->setPen(Qt::NoPen);
-  p->setBrush(ToQColor(ForeColor));
-  p->drawPolygon(poly);
-  p->restore();
+  FillSmoothly(*p, ForeColor, [&](QPainter& painter) { painter.drawPolygon(poly); });
 }
 
 void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth, bool) {
