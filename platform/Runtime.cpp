@@ -15,6 +15,24 @@ std::vector<Ref<Window>>& OpenList() {
   static std::vector<Ref<Window>> windows;
   return windows;
 }
+
+bool& ReleaseScheduled() {
+  static bool scheduled = false;
+  return scheduled;
+}
+
+// The windows hold widgets, which must go while the toolkit still stands. Left to the list's
+// own destruction at exit, a window still open would be freed after the application object and
+// crash; so the application object closes the windows left open as it goes.
+void CloseWindowsLeftOpen() {
+  ReleaseScheduled() = false;
+  while (!OpenList().empty()) {
+    const Ref<Window> w = OpenList().back();
+    w->Close();
+    // A window that did not leave the list by closing is released all the same.
+    detail::RemoveOpenWindow(w.get());
+  }
+}
 }  // namespace
 
 void RuntimeUnhandledException(const std::exception& e) {
@@ -50,6 +68,10 @@ namespace detail {
 void AddOpenWindow(const Ref<Window>& window) {
   auto& list = OpenList();
   if (std::find(list.begin(), list.end(), window) == list.end()) list.push_back(window);
+  if (!ReleaseScheduled() && QCoreApplication::instance() != nullptr) {
+    ReleaseScheduled() = true;
+    qAddPostRoutine(CloseWindowsLeftOpen);
+  }
 }
 
 void RemoveOpenWindow(const Window* window) {
