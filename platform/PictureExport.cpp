@@ -27,7 +27,7 @@ void Picture::Save(const Ref<FolderItem>& file, Integer format, Integer) {
   if (!file) throw NilObjectException("no file was given");
   if (format != SaveAsPNG)
     throw UnsupportedOperationException("Pictures cannot be saved in format " + std::to_string(format));
-  detail::WritePng(detail::PictureImage(*this), file->NativePath());
+  detail::WritePng(detail::PictureImage(*this), file->NativePath(), file->MakesMissingFolders());
 }
 
 }  // namespace zp

@@ -2,13 +2,17 @@
 
 #include <zlib.h>
 
-#include <QCoreApplication>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -305,45 +309,125 @@ std::vector<unsigned char> EncodePng(const QImage& source) {
   }
 }
 
-void WritePng(const QImage& image, const String& path) {
-  const QString file = QString::fromStdString(path);
-  auto fail = [&](const String& reason) {
-    return IOException("Cannot write \"" + QDir::toNativeSeparators(file).toStdString() + "\": " + reason);
-  };
+namespace {
 
+FileCalls& InstalledCalls() {
+  static FileCalls calls;
+  return calls;
+}
+
+// Each call as installed, or the system's own. errno is whatever the call left.
+int Open(const char* path, int flags, unsigned mode) {
+  if (InstalledCalls().open) return InstalledCalls().open(path, flags, mode);
+  return ::open(path, flags, static_cast<mode_t>(mode));
+}
+long Write(int fd, const void* data, std::size_t size) {
+  if (InstalledCalls().write) return InstalledCalls().write(fd, data, size);
+  return static_cast<long>(::write(fd, data, size));
+}
+int Close(int fd) { return InstalledCalls().close ? InstalledCalls().close(fd) : ::close(fd); }
+int Rename(const char* from, const char* to) {
+  return InstalledCalls().rename ? InstalledCalls().rename(from, to) : std::rename(from, to);
+}
+int Unlink(const char* path) { return InstalledCalls().unlink ? InstalledCalls().unlink(path) : ::unlink(path); }
+int MakeDir(const char* path, unsigned mode) {
+  return InstalledCalls().mkdir ? InstalledCalls().mkdir(path, mode) : ::mkdir(path, static_cast<mode_t>(mode));
+}
+
+// The failure as the user reads it. error is the errno of the call that failed, taken at once:
+// the clean-up after a failure makes calls of its own, and a reason read after them would be
+// theirs (or none at all).
+IOException WriteFailure(const String& path, const String& reason) {
+  return IOException("Cannot write \"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
+                     "\": " + reason);
+}
+IOException WriteFailure(const String& path, int error) { return WriteFailure(path, String(std::strerror(error))); }
+
+// Writes all of data to fd, through short writes and interruptions; answers 0 or the errno.
+int WriteAll(int fd, const unsigned char* data, std::size_t size) {
+  while (size > 0) {
+    const long n = Write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    // A device that takes nothing and names no error is full in all but name.
+    if (n == 0) return ENOSPC;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+
+int MakeFolderPath(const std::filesystem::path& folder) {
+  if (folder.empty() || folder == folder.root_path()) return 0;
+  if (MakeDir(folder.c_str(), 0777) == 0) return 0;
+  int error = errno;
+  if (error == EEXIST) return 0;  // a plain file in the way shows itself when the file is opened
+  if (error != ENOENT || !folder.has_parent_path() || folder.parent_path() == folder) return error;
+  if (const int above = MakeFolderPath(folder.parent_path()); above != 0) return above;
+  if (MakeDir(folder.c_str(), 0777) == 0) return 0;
+  error = errno;
+  return error == EEXIST ? 0 : error;
+}
+
+}  // namespace
+
+int MakeFolders(const String& folder) { return MakeFolderPath(std::filesystem::path(folder)); }
+
+FileCalls SetFileCalls(FileCalls calls) { return std::exchange(InstalledCalls(), std::move(calls)); }
+
+void WriteFileReplacing(const unsigned char* bytes, std::size_t size, const String& path, bool makeFolders) {
+  static std::atomic<unsigned> serial{0};
+  const String pid = std::to_string(::getpid());
+  String part;
+  int fd = -1;
+  bool foldersMade = false;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    part = path + ".part-" + pid + "-" + std::to_string(serial++);
+    fd = Open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) break;
+    const int error = errno;
+    if (error == EEXIST || error == EINTR) continue;  // a name left over by an interrupted save
+    if (error == ENOENT && makeFolders && !foldersMade) {
+      // The folder is not there: why it cannot be made is the reason the user needs, not that
+      // it is missing.
+      foldersMade = true;
+      if (const int made = MakeFolders(std::filesystem::path(path).parent_path().string()); made != 0)
+        throw WriteFailure(path, made);
+      continue;
+    }
+    throw WriteFailure(path, error);
+  }
+  if (fd < 0) throw WriteFailure(path, EEXIST);
+
+  if (const int error = WriteAll(fd, bytes, size); error != 0) {
+    Close(fd);
+    Unlink(part.c_str());
+    throw WriteFailure(path, error);
+  }
+  // Some file systems (network ones, quotas) report a failed write only when the file closes.
+  if (Close(fd) != 0 && errno != EINTR) {
+    const int error = errno;
+    Unlink(part.c_str());
+    throw WriteFailure(path, error);
+  }
+  if (Rename(part.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    Unlink(part.c_str());
+    throw WriteFailure(path, error);
+  }
+}
+
+void WritePng(const QImage& image, const String& path, bool makeFolders) {
   std::vector<unsigned char> bytes;
   try {
     bytes = EncodePng(image);
   } catch (const IOException& e) {
-    throw fail(e.Message);
+    throw WriteFailure(path, e.Message);
   }
-
-  // The picture goes to a new file beside the target, which then takes the target's name in
-  // one step: a save that fails half-way keeps an earlier file of that name intact, and no
-  // reader ever sees a partial picture.
-  static std::atomic<unsigned> serial{0};
-  QFile part;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    part.setFileName(file + QStringLiteral(".part-%1-%2").arg(QCoreApplication::applicationPid()).arg(serial++));
-    if (part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
-    if (!part.exists()) break;  // a real failure, not a name left over by an interrupted save
-  }
-  if (!part.isOpen()) throw fail(part.errorString().toStdString());
-
-  const auto size = static_cast<qint64>(bytes.size());
-  const bool written = part.write(reinterpret_cast<const char*>(bytes.data()), size) == size && part.flush();
-  const String writeError = part.errorString().toStdString();
-  part.close();
-  if (!written || part.error() != QFileDevice::NoError) {
-    part.remove();
-    throw fail(written ? part.errorString().toStdString() : writeError);
-  }
-  std::error_code renamed;
-  std::filesystem::rename(part.fileName().toStdString(), path, renamed);
-  if (renamed) {
-    part.remove();
-    throw fail(renamed.message());
-  }
+  WriteFileReplacing(bytes.data(), bytes.size(), path, makeFolders);
 }
 
 }  // namespace zp::detail

@@ -1,0 +1,310 @@
+// What the user is told when "Save Chart" fails: the system's own reason for the call that
+// failed, never a reason left behind by the clean-up after it, and an earlier file of the day
+// left as it was. Failures come from a seam on the file calls (a full disk, a quota, a
+// read-only file system) and, where a test can cause them itself, from the real system.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <optional>
+
+#include "DemoWindow.h"
+#include "platform/Date.h"
+#include "platform/detail/PngWriter.h"
+#include "support/LocalTime.h"
+#include "support/Seams.h"
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+const String kName = "Zentaplot_2031-12-31.png";
+const String kSaved = "Your chart should now be saved in the DOCUMENTS folder: ";
+const String kSaveFailed = "Cannot save for IO Error: ";
+const QByteArray kEarlier = "the picture saved earlier today";
+
+String SaveFailure(const QString& path, const String& reason) {
+  return kSaveFailed + "Cannot write \"" + QDir::toNativeSeparators(path).toStdString() + "\": " + reason;
+}
+
+// An environment variable set (or unset) for the life of a test, then put back.
+class EnvVar {
+ public:
+  EnvVar(const char* name, std::optional<QByteArray> value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value)
+      qputenv(name, *value);
+    else
+      qunsetenv(name);
+  }
+  ~EnvVar() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+class SaveFailures : public DemoWindowTest {
+ protected:
+  void SetUp() override {
+    DemoWindowTest::SetUp();
+    // The reasons are compared as the C library words them without a translation.
+    locale_ = std::setlocale(LC_MESSAGES, nullptr);
+    std::setlocale(LC_MESSAGES, "C");
+  }
+  void TearDown() override {
+    std::setlocale(LC_MESSAGES, locale_.c_str());
+    DemoWindowTest::TearDown();
+  }
+
+  void Save() { PressButton("cmdSave"); }
+
+  QStringList Entries(const QString& folder) const {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+
+  static QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  static void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+  }
+
+  Seam<Date::Clock, &Date::SetClock> day_{[] { return LocalNoon(2031, 12, 31); }};
+  std::string locale_;
+};
+
+// ---- The system's reason, whichever call fails ----
+
+// Fails the named call with error. A failing write first writes half of what it was given, as
+// a disk that fills up part of the way does. Every other call does its work and then leaves
+// errno as a later call would (ENOENT), so a reason read late is caught.
+detail::FileCalls Failing(const String& call, int error) {
+  detail::FileCalls calls;
+  calls.open = [=](const char* path, int flags, unsigned mode) {
+    if (call == "open") return errno = error, -1;
+    const int fd = ::open(path, flags, static_cast<mode_t>(mode));
+    const int kept = errno;
+    errno = fd < 0 ? kept : ENOENT;
+    return fd;
+  };
+  calls.write = [=](int fd, const void* data, std::size_t size) -> long {
+    if (call != "write") return static_cast<long>(::write(fd, data, size));
+    if (size > 1) {
+      const auto half = ::write(fd, data, size / 2);
+      if (half > 0) return static_cast<long>(half);
+    }
+    return errno = error, -1;
+  };
+  calls.close = [=](int fd) {
+    const int closed = ::close(fd);
+    if (call == "close") return errno = error, -1;
+    errno = ENOENT;
+    return closed;
+  };
+  calls.rename = [=](const char* from, const char* to) {
+    if (call == "rename") return errno = error, -1;
+    return std::rename(from, to);
+  };
+  calls.unlink = [=](const char* path) {
+    const int removed = ::unlink(path);
+    errno = ENOENT;
+    return removed;
+  };
+  calls.mkdir = [=](const char* path, unsigned mode) {
+    if (call == "mkdir") return errno = error, -1;
+    return ::mkdir(path, static_cast<mode_t>(mode));
+  };
+  return calls;
+}
+
+TEST_F(SaveFailures, EachFailedCallIsToldWithTheSystemsOwnReason) {
+  struct Case {
+    const char* call;
+    int error;
+    const char* reason;  // what the user reads
+  };
+  const Case cases[] = {
+      {"open", ENOSPC, "No space left on device"},  // no room for one more file
+      {"write", ENOSPC, "No space left on device"}, // the disk fills up half-way
+      {"write", EDQUOT, "Disk quota exceeded"},
+      {"write", EFBIG, "File too large"},
+      {"write", EIO, "Input/output error"},
+      {"close", EDQUOT, "Disk quota exceeded"},     // a network file system tells only at close
+      {"close", EIO, "Input/output error"},
+      {"open", EROFS, "Read-only file system"},
+      {"open", EACCES, "Permission denied"},
+      {"open", ENOENT, "No such file or directory"},
+      {"rename", EACCES, "Permission denied"},
+      {"rename", EROFS, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.call << " fails with " << c.reason);
+    TempDocuments documents;
+    const QString target = documents.FilePath(QString::fromStdString(kName));
+    Put(target, kEarlier);
+    boxes.texts.clear();
+    {
+      Seam<detail::FileCalls, &detail::SetFileCalls> calls(Failing(c.call, c.error));
+      Save();
+    }
+    EXPECT_EQ(boxes.texts, std::vector<String>{SaveFailure(target, c.reason)});
+    EXPECT_EQ(Contents(target), kEarlier) << "the earlier file was replaced";
+    EXPECT_EQ(Entries(documents.Path()), QStringList{QString::fromStdString(kName)}) << "a partial file was left";
+  }
+}
+
+// ---- Failures the test can cause on the real system ----
+
+TEST_F(SaveFailures, RealFailuresAreToldWithTheSystemsOwnReason) {
+  struct Case {
+    const char* what;
+    // Sets the failure up in a fresh documents folder; answers what undoes it, if anything.
+    std::function<std::function<void()>(TempDocuments&, const QString& target)> arrange;
+    const char* reason;
+    bool targetIsFolder;  // the name of the file is taken by a folder
+  };
+  const Case cases[] = {
+      {"the documents folder is a plain file",
+       [](TempDocuments& documents, const QString&) {
+         auto blocked = std::make_shared<UnwritableDocuments>(documents);
+         return std::function<void()>([blocked]() mutable { blocked.reset(); });
+       },
+       "Not a directory", false},
+      {"the documents folder is gone",
+       [](TempDocuments& documents, const QString&) {
+         QDir(documents.Path()).removeRecursively();
+         return std::function<void()>();
+       },
+       "No such file or directory", false},
+      {"a folder holds the file's name",
+       [](TempDocuments&, const QString& target) {
+         QDir().mkpath(target + "/inside");
+         return std::function<void()>();
+       },
+       "Is a directory", true},
+      {"the process may write only small files (a real partial write)",
+       [](TempDocuments&, const QString&) {
+         // Past the limit a write fails with EFBIG, once the signal that would end the
+         // process instead is ignored; the chart's PNG is larger than the limit.
+         rlimit old{};
+         getrlimit(RLIMIT_FSIZE, &old);
+         rlimit small = old;
+         small.rlim_cur = 512;
+         setrlimit(RLIMIT_FSIZE, &small);
+         auto* previous = signal(SIGXFSZ, SIG_IGN);
+         return std::function<void()>([old, previous] {
+           setrlimit(RLIMIT_FSIZE, &old);
+           signal(SIGXFSZ, previous);
+         });
+       },
+       "File too large", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDocuments documents;
+    QString target = documents.FilePath(QString::fromStdString(kName));
+    boxes.texts.clear();
+    {
+      std::function<void()> undo = c.arrange(documents, target);
+      Save();
+      if (undo) undo();
+    }
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    const String& told = boxes.texts[0];
+    EXPECT_EQ(told.rfind(kSaveFailed + "Cannot write \"", 0), 0u) << told;
+    EXPECT_EQ(told.substr(told.size() - std::strlen(c.reason) - 3), "\": " + String(c.reason)) << told;
+    // Nothing was left beside the target, and what held its name still does.
+    for (const QString& entry : Entries(documents.Path())) {
+      EXPECT_FALSE(entry.contains(".part")) << "left: " << entry.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(target).isDir(), c.targetIsFolder);
+    if (!c.targetIsFolder) {
+      EXPECT_FALSE(QFileInfo::exists(target));
+    }
+  }
+}
+
+// ---- Where the documents folder is ----
+
+class DocumentsOfTheAccount : public SaveFailures {
+ protected:
+  // The desktop's user-dirs file is looked for here, and there is none: the documents folder
+  // is then the home's "Documents".
+  QTemporaryDir root;
+  EnvVar config_{"XDG_CONFIG_HOME", root.filePath("config").toUtf8()};
+
+  QString Home(const char* name) {
+    const QString home = root.filePath(name);
+    QDir().mkpath(home);
+    return home;
+  }
+};
+
+TEST_F(DocumentsOfTheAccount, AHomeOnAReadOnlyFileSystemIsToldAsSuch) {
+  const QString home = Home("home");
+  EnvVar env("HOME", home.toUtf8());
+  // The home cannot take a new folder: making Documents fails as on a read-only file system.
+  Seam<detail::FileCalls, &detail::SetFileCalls> calls(Failing("mkdir", EROFS));
+  Save();
+  EXPECT_EQ(boxes.texts, std::vector<String>{SaveFailure(home + "/Documents/" + QString::fromStdString(kName),
+                                                         "Read-only file system")});
+  EXPECT_EQ(Entries(home), QStringList{});
+}
+
+TEST_F(DocumentsOfTheAccount, WithoutHomeTheAccountDatabaseNamesTheHome) {
+  for (std::optional<QByteArray> homeVariable : {std::optional<QByteArray>(), std::optional<QByteArray>("")}) {
+    SCOPED_TRACE(homeVariable ? "HOME is empty" : "HOME is unset");
+    const QString home = Home(homeVariable ? "empty" : "unset");
+    EnvVar env("HOME", homeVariable);
+    Seam<SpecialFolder::HomeLookup, &SpecialFolder::SetAccountHomeLookup> account(
+        [&] { return home.toStdString(); });
+    boxes.texts.clear();
+    Save();
+    EXPECT_EQ(boxes.texts, std::vector<String>{kSaved + kName});
+    EXPECT_TRUE(QFileInfo(home + "/Documents/" + QString::fromStdString(kName)).isFile());
+  }
+}
+
+TEST_F(DocumentsOfTheAccount, WithNoHomeAtAllNothingIsWrittenAndTheNilIsReported) {
+  // Nor is the root of the file system anyone's home.
+  for (const char* accountHome : {"", "/"}) {
+    SCOPED_TRACE(testing::Message() << "the account's home: \"" << accountHome << "\"");
+    const bool rootHadDocuments = QFileInfo::exists("/Documents");
+    EnvVar env("HOME", std::nullopt);
+    Seam<SpecialFolder::HomeLookup, &SpecialFolder::SetAccountHomeLookup> account([&] { return String(accountHome); });
+    EXPECT_EQ(SpecialFolder::Documents(), nullptr);
+    boxes.texts.clear();
+    log.lines.clear();
+    Save();
+    // The runtime's report of the Nil documents folder, and no claim that the chart was saved.
+    const String report = "An exception of class NilObjectException was not handled.";
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].rfind(report, 0), 0u) << boxes.texts[0];
+    EXPECT_EQ(QFileInfo::exists("/Documents"), rootHadDocuments);
+    EXPECT_FALSE(QFileInfo::exists("/Documents/" + QString::fromStdString(kName)));
+  }
+}
+
+}  // namespace
