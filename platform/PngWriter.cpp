@@ -309,6 +309,11 @@ std::vector<unsigned char> EncodePng(const QImage& source) {
   }
 }
 
+IOException CannotWrite(const String& path, const String& reason) {
+  return IOException("Cannot write \"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
+                     "\": " + reason);
+}
+
 namespace {
 
 FileCalls& InstalledCalls() {
@@ -334,14 +339,9 @@ int MakeDir(const char* path, unsigned mode) {
   return InstalledCalls().mkdir ? InstalledCalls().mkdir(path, mode) : ::mkdir(path, static_cast<mode_t>(mode));
 }
 
-// The failure as the user reads it. error is the errno of the call that failed, taken at once:
-// the clean-up after a failure makes calls of its own, and a reason read after them would be
-// theirs (or none at all).
-IOException WriteFailure(const String& path, const String& reason) {
-  return IOException("Cannot write \"" + QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
-                     "\": " + reason);
-}
-IOException WriteFailure(const String& path, int error) { return WriteFailure(path, String(std::strerror(error))); }
+// error is the errno of the call that failed, taken at once: the clean-up after a failure
+// makes calls of its own, and a reason read after them would be theirs (or none at all).
+IOException WriteFailure(const String& path, int error) { return CannotWrite(path, String(std::strerror(error))); }
 
 // Writes all of data to fd, through short writes and interruptions; answers 0 or the errno.
 int WriteAll(int fd, const unsigned char* data, std::size_t size) {
@@ -425,7 +425,7 @@ void WritePng(const QImage& image, const String& path, bool makeFolders) {
   try {
     bytes = EncodePng(image);
   } catch (const IOException& e) {
-    throw WriteFailure(path, e.Message);
+    throw CannotWrite(path, e.Message);
   }
   WriteFileReplacing(bytes.data(), bytes.size(), path, makeFolders);
 }

@@ -1,10 +1,16 @@
 // The printer's surface: the raster surface painting on one sheet of the printer.
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTransform>
 #include <algorithm>
+#include <functional>
 
+#include "platform/Exceptions.h"
 #include "platform/RasterGraphics.h"
+#include "platform/System.h"
 #include "platform/detail/PaintTarget.h"
+#include "platform/detail/PngWriter.h"
 #include "platform/detail/Printout.h"
 
 namespace zp::detail {
@@ -40,6 +46,9 @@ class PageTarget : public PaintTarget {
 
   void Fit(QSize content) { content_ = content.isEmpty() ? QSize() : content; }
 
+  // Runs once the sheet is finished, to deliver what the device made.
+  void OnFinished(std::function<void()> deliver) { deliver_ = std::move(deliver); }
+
   // A painter on a printer prints its sheet when it ends; a sheet nothing was drawn on still
   // has to come out, blank.
   void FinishSheet() {
@@ -47,6 +56,7 @@ class PageTarget : public PaintTarget {
       QPainter painter;
       if (painter.begin(device_.get())) painter.end();
     }
+    if (deliver_) std::exchange(deliver_, nullptr)();
   }
 
  private:
@@ -55,6 +65,7 @@ class PageTarget : public PaintTarget {
   int dpi_;
   QSize content_;
   bool began_ = false;
+  std::function<void()> deliver_;
 };
 
 class Printout : public RasterGraphics {
@@ -77,7 +88,52 @@ Ref<Graphics> MakePageSurface(std::shared_ptr<QPaintDevice> device, QSize printa
   return std::make_shared<Printout>(std::make_shared<PageTarget>(std::move(device), printable, dpi));
 }
 
+namespace {
+
+// Printing to a PDF file the user chose: the PDF is made in memory and written to the file
+// only once it is complete, by the same careful writer as a saved picture. A full disk or a
+// read-only folder is told with the system's reason, and an earlier file of that name is never
+// replaced by a broken one (the printer would have written into the file as it went, and said
+// nothing when the writing failed).
+Ref<Graphics> MakePdfFilePrintout(const QPrinter& printer) {
+  const int dpi = printer.resolution();
+  const QPageLayout layout = printer.pageLayout();
+  const String path = printer.outputFileName().toStdString();
+  auto pdf = std::make_shared<QBuffer>();
+  pdf->open(QIODevice::WriteOnly);
+  // The writer must go before the buffer it writes to.
+  std::shared_ptr<QPdfWriter> writer(new QPdfWriter(pdf.get()), [pdf](QPdfWriter* w) { delete w; });
+  writer->setResolution(dpi);
+  writer->setPageLayout(layout);
+  writer->setPdfVersion(printer.pdfVersion());
+  writer->setTitle(printer.docName());
+  writer->setCreator(printer.creator());
+
+  auto target = std::make_shared<PageTarget>(writer, layout.paintRectPixels(dpi).size(), dpi);
+  target->OnFinished([pdf, path] {
+    // Runs as the printout is released: nothing may escape it.
+    try {
+      const QByteArray& bytes = pdf->data();
+      if (!bytes.trimmed().endsWith("%%EOF"))
+        throw CannotWrite(path, "the PDF could not be completed");
+      WriteFileReplacing(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size()), path);
+    } catch (const IOException& e) {
+      try {
+        MsgBox("Cannot print for IO Error: " + e.Message);
+      } catch (...) {
+      }
+    } catch (...) {
+    }
+  });
+  return std::make_shared<Printout>(std::move(target));
+}
+
+}  // namespace
+
 Ref<Graphics> MakePrintout(std::unique_ptr<QPrinter> printer) {
+  if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+    return MakePdfFilePrintout(*printer);
   const int dpi = printer->resolution();
   // A painter on a printer starts at the top left of the printable area.
   const QSize printable = printer->pageLayout().paintRectPixels(dpi).size();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/Exceptions.h"
 #include "platform/Types.h"
 
 namespace zp::detail {
@@ -28,6 +29,9 @@ void WritePng(const QImage& image, const String& path, bool makeFolders = false)
 //     Cannot write "<path>": <the system's reason>
 // where the reason is the system's own text for the error of the call that failed.
 void WriteFileReplacing(const unsigned char* bytes, std::size_t size, const String& path, bool makeFolders = false);
+
+// The failure to write the file at path, as the user reads it.
+IOException CannotWrite(const String& path, const String& reason);
 
 // Makes folder and the folders above it that do not exist yet. Answers 0, or the errno of the
 // step that failed (an existing folder is no failure).

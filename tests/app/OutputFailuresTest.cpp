@@ -1,25 +1,26 @@
-// What the user is told when "Save Chart" fails: the system's own reason for the call that
-// failed, never a reason left behind by the clean-up after it, and an earlier file of the day
-// left as it was. Failures come from a seam on the file calls (a full disk, a quota, a
-// read-only file system) and, where a test can cause them itself, from the real system.
-#include <fcntl.h>
+// What the user is told when "Save Chart" or printing to a PDF file fails: the system's own
+// reason for the call that failed, never a reason left behind by the clean-up after it, and an
+// earlier file of that name left as it was. Failures come from a seam on the file calls (a full
+// disk, a quota, a read-only file system) and, where a test can cause them itself, from the
+// real system.
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <optional>
 
 #include "DemoWindow.h"
 #include "platform/Date.h"
-#include "platform/detail/PngWriter.h"
+#include "platform/Printing.h"
+#include "platform/detail/Printout.h"
 #include "support/LocalTime.h"
+#include "support/FailingFileCalls.h"
 #include "support/Seams.h"
 
 using namespace zp;
@@ -61,18 +62,8 @@ class EnvVar {
   QByteArray old_;
 };
 
-class SaveFailures : public DemoWindowTest {
+class OutputFailures : public DemoWindowTest {
  protected:
-  void SetUp() override {
-    DemoWindowTest::SetUp();
-    // The reasons are compared as the C library words them without a translation.
-    locale_ = std::setlocale(LC_MESSAGES, nullptr);
-    std::setlocale(LC_MESSAGES, "C");
-  }
-  void TearDown() override {
-    std::setlocale(LC_MESSAGES, locale_.c_str());
-    DemoWindowTest::TearDown();
-  }
 
   void Save() { PressButton("cmdSave"); }
 
@@ -92,54 +83,12 @@ class SaveFailures : public DemoWindowTest {
   }
 
   Seam<Date::Clock, &Date::SetClock> day_{[] { return LocalNoon(2031, 12, 31); }};
-  std::string locale_;
+  UntranslatedReasons reasons_;
 };
 
 // ---- The system's reason, whichever call fails ----
 
-// Fails the named call with error. A failing write first writes half of what it was given, as
-// a disk that fills up part of the way does. Every other call does its work and then leaves
-// errno as a later call would (ENOENT), so a reason read late is caught.
-detail::FileCalls Failing(const String& call, int error) {
-  detail::FileCalls calls;
-  calls.open = [=](const char* path, int flags, unsigned mode) {
-    if (call == "open") return errno = error, -1;
-    const int fd = ::open(path, flags, static_cast<mode_t>(mode));
-    const int kept = errno;
-    errno = fd < 0 ? kept : ENOENT;
-    return fd;
-  };
-  calls.write = [=](int fd, const void* data, std::size_t size) -> long {
-    if (call != "write") return static_cast<long>(::write(fd, data, size));
-    if (size > 1) {
-      const auto half = ::write(fd, data, size / 2);
-      if (half > 0) return static_cast<long>(half);
-    }
-    return errno = error, -1;
-  };
-  calls.close = [=](int fd) {
-    const int closed = ::close(fd);
-    if (call == "close") return errno = error, -1;
-    errno = ENOENT;
-    return closed;
-  };
-  calls.rename = [=](const char* from, const char* to) {
-    if (call == "rename") return errno = error, -1;
-    return std::rename(from, to);
-  };
-  calls.unlink = [=](const char* path) {
-    const int removed = ::unlink(path);
-    errno = ENOENT;
-    return removed;
-  };
-  calls.mkdir = [=](const char* path, unsigned mode) {
-    if (call == "mkdir") return errno = error, -1;
-    return ::mkdir(path, static_cast<mode_t>(mode));
-  };
-  return calls;
-}
-
-TEST_F(SaveFailures, EachFailedCallIsToldWithTheSystemsOwnReason) {
+TEST_F(OutputFailures, EachFailedCallIsToldWithTheSystemsOwnReason) {
   struct Case {
     const char* call;
     int error;
@@ -166,7 +115,7 @@ TEST_F(SaveFailures, EachFailedCallIsToldWithTheSystemsOwnReason) {
     Put(target, kEarlier);
     boxes.texts.clear();
     {
-      Seam<detail::FileCalls, &detail::SetFileCalls> calls(Failing(c.call, c.error));
+      FailingFileCalls calls(c.call, c.error);
       Save();
     }
     EXPECT_EQ(boxes.texts, std::vector<String>{SaveFailure(target, c.reason)});
@@ -177,7 +126,7 @@ TEST_F(SaveFailures, EachFailedCallIsToldWithTheSystemsOwnReason) {
 
 // ---- Failures the test can cause on the real system ----
 
-TEST_F(SaveFailures, RealFailuresAreToldWithTheSystemsOwnReason) {
+TEST_F(OutputFailures, RealFailuresAreToldWithTheSystemsOwnReason) {
   struct Case {
     const char* what;
     // Sets the failure up in a fresh documents folder; answers what undoes it, if anything.
@@ -248,7 +197,7 @@ TEST_F(SaveFailures, RealFailuresAreToldWithTheSystemsOwnReason) {
 
 // ---- Where the documents folder is ----
 
-class DocumentsOfTheAccount : public SaveFailures {
+class DocumentsOfTheAccount : public OutputFailures {
  protected:
   // The desktop's user-dirs file is looked for here, and there is none: the documents folder
   // is then the home's "Documents".
@@ -266,7 +215,7 @@ TEST_F(DocumentsOfTheAccount, AHomeOnAReadOnlyFileSystemIsToldAsSuch) {
   const QString home = Home("home");
   EnvVar env("HOME", home.toUtf8());
   // The home cannot take a new folder: making Documents fails as on a read-only file system.
-  Seam<detail::FileCalls, &detail::SetFileCalls> calls(Failing("mkdir", EROFS));
+  FailingFileCalls calls("mkdir", EROFS);
   Save();
   EXPECT_EQ(boxes.texts, std::vector<String>{SaveFailure(home + "/Documents/" + QString::fromStdString(kName),
                                                          "Read-only file system")});
@@ -304,6 +253,54 @@ TEST_F(DocumentsOfTheAccount, WithNoHomeAtAllNothingIsWrittenAndTheNilIsReported
     EXPECT_EQ(boxes.texts[0].rfind(report, 0), 0u) << boxes.texts[0];
     EXPECT_EQ(QFileInfo::exists("/Documents"), rootHadDocuments);
     EXPECT_FALSE(QFileInfo::exists("/Documents/" + QString::fromStdString(kName)));
+  }
+}
+
+// ---- Printing to a PDF file ----
+
+TEST_F(OutputFailures, PrintingToAPdfFileReplacesTheEarlierFileOnlyWithACompleteOne) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("chart.pdf");
+  // The print dialog, with the user's choice of printing to that file.
+  Seam<PrinterDialogHandler, &SetPrinterDialogHandler> dialog([&](const Ref<PrinterSetup>&) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    return detail::MakePrintout(std::move(printer));
+  });
+  struct Case {
+    const char* call;  // nullptr: nothing fails
+    int error;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {nullptr, 0, nullptr},
+      {"write", ENOSPC, "No space left on device"},  // the disk fills up half-way
+      {"open", EROFS, "Read-only file system"},
+      {"close", EDQUOT, "Disk quota exceeded"},
+      {"rename", EACCES, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call ? testing::Message() << c.call << " fails with " << c.reason : testing::Message() << "no failure");
+    Put(pdf, kEarlier);
+    boxes.texts.clear();
+    {
+      std::optional<FailingFileCalls> failing;
+      if (c.call != nullptr) failing.emplace(c.call, c.error);
+      PressButton("cmdPrint");
+    }
+    EXPECT_EQ(Entries(dir.path()), QStringList{"chart.pdf"}) << "a partial file was left";
+    const QByteArray written = Contents(pdf);
+    if (c.call == nullptr) {
+      EXPECT_TRUE(boxes.texts.empty());
+      EXPECT_TRUE(written.startsWith("%PDF-"));
+      EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
+      EXPECT_EQ(QString::fromLatin1(written).count(QRegularExpression("/Type\\s*/Page\\b")), 1);
+    } else {
+      EXPECT_EQ(boxes.texts, std::vector<String>{"Cannot print for IO Error: Cannot write \"" + pdf.toStdString() +
+                                                 "\": " + c.reason});
+      EXPECT_EQ(written, kEarlier) << "the earlier file was replaced";
+    }
   }
 }
 
