@@ -3,8 +3,9 @@
 // and the window must still agree with each other, nothing may have been reported as an
 // unhandled exception, and the walk's peak memory must not grow with its length.
 //
-// ZENTAPLOT_SOAK_ACTIONS sets the length (CI runs a short walk; run 100000 or more by hand),
-// ZENTAPLOT_SOAK_SEED the seed; a failure names the seed and the action it happened at.
+// ZENTAPLOT_SOAK_ACTIONS sets the length (CI runs one walk of the default length and a few
+// short ones of other seeds; run 100000 or more by hand), ZENTAPLOT_SOAK_SEED the seed; a
+// failure names the seed and the action it happened at.
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,13 @@ class Soak : public DemoWindowTest {
     // Every control a user can reach, the main window's and the example container's.
     for (const Ref<Control>& c : window->Controls()) Collect(c, false);
     for (const Ref<Control>& c : Deref(container_).Controls()) Collect(c, true);
+    // The picture the chart drew as the window opened has the chart's size then; from here on
+    // each new picture is compared with the chart as it is when the picture appears.
+    const QImage* image = detail::CanvasBackingImage(Chart());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->deviceIndependentSize().toSize(),
+              QSize(static_cast<int>(Chart().Width()), static_cast<int>(Chart().Height())));
+    lastImage_ = image->cacheKey();
   }
 
   void Collect(const Ref<Control>& c, bool inContainer) {
@@ -77,9 +85,49 @@ class Soak : public DemoWindowTest {
     return c->IsShown() && (inContainer_.count(c) == 0 || Deref(container_).IsShown());
   }
 
-  // One user action, chosen by the walk. Answers a short description for failure messages.
+  // The controls the user can reach now (the chart apart: it is pressed, not set).
+  std::vector<RectControl*> Reachable() {
+    std::vector<RectControl*> reachable;
+    for (RectControl* c : controls_) {
+      if (c != window->ZT().get() && Shown(c) && c->IsEnabledNow()) reachable.push_back(c);
+    }
+    return reachable;
+  }
+
+  // The next user action. The walk opens with a tour, so that a walk of any seed and any length
+  // uses every control: each tab in turn, and on it each control the user can reach that has
+  // not been used yet, in an order the seed decides; then a press on the chart. After the tour
+  // the walk chooses freely. Answers a short description for failure messages.
+  String Next(std::mt19937_64& rng) {
+    const int tabs = static_cast<int>(Deref(window->TabPanel1()).TabCount());
+    for (; tourTab_ <= tabs; ++tourTab_) {
+      ShowTab(tourTab_);
+      std::vector<RectControl*> fresh;
+      for (RectControl* c : Reachable()) {
+        if (toured_.count(c) == 0) fresh.push_back(c);
+      }
+      if (!fresh.empty()) {
+        RectControl& c = *fresh[static_cast<std::size_t>(Pick(rng, 0, static_cast<Integer>(fresh.size()) - 1))];
+        toured_.insert(&c);
+        return "tour of tab " + std::to_string(tourTab_) + ": " + Use(c, rng);
+      }
+    }
+    if (!tourPressed_) {
+      tourPressed_ = true;
+      return "tour: " + PressChart(rng);
+    }
+    return Act(rng);
+  }
+
+  bool TourDone() const { return tourPressed_; }
+
+  static Integer Pick(std::mt19937_64& rng, Integer lo, Integer hi) {
+    return std::uniform_int_distribution<Integer>(lo, hi)(rng);
+  }
+
+  // One user action, chosen by the walk.
   String Act(std::mt19937_64& rng) {
-    auto pick = [&](Integer lo, Integer hi) { return std::uniform_int_distribution<Integer>(lo, hi)(rng); };
+    auto pick = [&](Integer lo, Integer hi) { return Pick(rng, lo, hi); };
     const Integer kind = pick(0, 99);
     if (kind < 8) {
       const int tab = static_cast<int>(pick(1, Deref(window->TabPanel1()).TabCount()));
@@ -94,24 +142,26 @@ class Soak : public DemoWindowTest {
       QApplication::processEvents();
       return "resize " + std::to_string(w) + "x" + std::to_string(h);
     }
-    if (kind < 12) {
-      QWidget* chart = detail::WidgetOf(Chart());
-      if (chart == nullptr || !chart->isVisible()) return "chart hidden";
-      QTest::mousePress(chart, Qt::LeftButton, {}, QPoint(static_cast<int>(pick(0, chart->width() - 1)),
-                                                           static_cast<int>(pick(0, chart->height() - 1))));
-      QTest::mouseRelease(chart, Qt::LeftButton);
-      ++used_["ZT"];
-      return "press on the chart";
-    }
-    std::vector<RectControl*> reachable;
-    for (RectControl* c : controls_) {
-      if (c != window->ZT().get() && Shown(c) && c->IsEnabledNow()) {
-        reachable.push_back(c);
-        everReachable_.insert(c);
-      }
-    }
+    if (kind < 12) return PressChart(rng);
+    std::vector<RectControl*> reachable = Reachable();
     if (reachable.empty()) return "nothing to use";
-    RectControl& c = *reachable[static_cast<std::size_t>(pick(0, static_cast<Integer>(reachable.size()) - 1))];
+    return Use(*reachable[static_cast<std::size_t>(pick(0, static_cast<Integer>(reachable.size()) - 1))], rng);
+  }
+
+  String PressChart(std::mt19937_64& rng) {
+    QWidget* chart = detail::WidgetOf(Chart());
+    if (chart == nullptr || !chart->isVisible()) return "chart hidden";
+    QTest::mousePress(chart, Qt::LeftButton, {},
+                      QPoint(static_cast<int>(Pick(rng, 0, chart->width() - 1)),
+                             static_cast<int>(Pick(rng, 0, chart->height() - 1))));
+    QTest::mouseRelease(chart, Qt::LeftButton);
+    ++used_["ZT"];
+    return "press on the chart";
+  }
+
+  // The user works the control the way its class is worked, with values the walk chooses.
+  String Use(RectControl& c, std::mt19937_64& rng) {
+    auto pick = [&](Integer lo, Integer hi) { return Pick(rng, lo, hi); };
     ++used_[c.Name];
     if (auto* range = dynamic_cast<RangeControl*>(&c)) {
       auto* slider = WidgetOf<QAbstractSlider>(c);
@@ -197,7 +247,9 @@ class Soak : public DemoWindowTest {
   Ref<ChartExamples2> container_;
   std::vector<RectControl*> controls_;
   std::set<RectControl*> inContainer_;
-  std::set<RectControl*> everReachable_;
+  std::set<RectControl*> toured_;  // the controls the tour used
+  int tourTab_ = 1;
+  bool tourPressed_ = false;
   std::map<String, int> used_;
   std::size_t boxesSeen_ = 0;
   qint64 lastImage_ = 0;
@@ -229,8 +281,9 @@ TEST_F(Soak, ARandomWalkOverEveryControlKeepsChartAndWindowConsistent) {
   // Peak memory is read halfway and at the end: the second half of the walk may not need
   // noticeably more than the first did.
   Integer peakAtHalf = 0;
-  for (Integer i = 0; i < actions; ++i) {
-    const String action = "seed " + std::to_string(seed) + ", action " + std::to_string(i) + ": " + Act(walk);
+  // The tour runs to its end however short the walk is asked to be.
+  for (Integer i = 0; i < actions || !TourDone(); ++i) {
+    const String action = "seed " + std::to_string(seed) + ", action " + std::to_string(i) + ": " + Next(walk);
     // As the event loop would between two clicks: timers, repaints and deferred deletions run.
     QApplication::processEvents();
     log.lines.clear();
@@ -242,16 +295,11 @@ TEST_F(Soak, ARandomWalkOverEveryControlKeepsChartAndWindowConsistent) {
 
   // Every control of every tab was used, and so was every enabled example button; only the
   // copy button, which the design disables, is out of the user's reach (the chart is pressed apart).
-  std::size_t unreachable = 0;
+  std::vector<String> unreachable;
   for (RectControl* c : controls_) {
-    if (c == window->ZT().get()) continue;
-    if (everReachable_.count(c) == 0) {
-      ++unreachable;
-      continue;
-    }
-    EXPECT_GT(used_[c->Name], 0) << c->Name << " was never used in " << actions << " actions";
+    if (c != window->ZT().get() && toured_.count(c) == 0) unreachable.push_back(c->Name);
   }
-  EXPECT_LE(unreachable, 1u);
+  EXPECT_EQ(unreachable, std::vector<String>{"cmdCopy"}) << "controls the user could not reach on the tour";
   EXPECT_GT(used_["ZT"], 0);
   EXPECT_GT(dialogs, 0);
   EXPECT_GT(drags, 0);
