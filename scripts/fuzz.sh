@@ -36,13 +36,20 @@ for t in "${targets[@]}"; do
   pids+=($!)
 done
 
+# How many inputs a run tried, from its log. A single process prints its final stats; with
+# forks only the progress lines ("#<total>: cov: ...") tell, the last one counting every
+# worker's runs. A log with neither says so rather than failing the summary.
+executions() {
+  awk '/^#[0-9]+: / { forked = substr($1, 2) + 0 }
+       /stat::number_of_executed_units:/ { single += $NF; stated = 1 }
+       END { if (forked != "") print forked; else if (stated) print single; else print "an unknown number of" }' "$1"
+}
+
 failed=0
 for i in "${!targets[@]}"; do
   name=${targets[$i]#fuzz_}
   if wait "${pids[$i]}"; then
-    runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "build-fuzz/logs/$name.log" | grep -Eo '[0-9]+$' \
-           | awk '{s+=$1} END {print s+0}')
-    echo "fuzz $name: $runs executions, no finding"
+    echo "fuzz $name: $(executions "build-fuzz/logs/$name.log") executions, no finding"
   else
     failed=1
     echo "fuzz $name: FAILED (log build-fuzz/logs/$name.log)" >&2
