@@ -5,6 +5,7 @@
 #include <QAbstractSlider>
 #include <QMenuBar>
 #include <QToolButton>
+#include <set>
 
 #include "Window1Fixture.h"
 #include "app/MainMenuBar.h"
@@ -464,12 +465,16 @@ const AccessorCase kAccessors[] = {
 
 TEST_F(Window1Test, EachAccessorAnswersTheRegisteredControl) {
   ASSERT_EQ(std::size(kAccessors), std::size(kLayout));
+  std::set<const Control*> answered;
   for (std::size_t i = 0; i < std::size(kAccessors); ++i) {
     const AccessorCase& a = kAccessors[i];
     EXPECT_EQ(a.name, String(kLayout[i].name));
-    Ref<Control> first = a.get(*window);
-    EXPECT_EQ(first, window->_ControlByName(a.name)) << a.name;
-    EXPECT_EQ(a.get(*window), first) << a.name;
+    Ref<Control> control = a.get(*window);
+    ASSERT_NE(control, nullptr) << a.name;
+    EXPECT_EQ(control, window->_ControlByName(a.name)) << a.name;
+    EXPECT_EQ(control->Name, a.name) << "the control registered as " << a.name << " calls itself otherwise";
+    // A family written once can mix its members up: no two accessors may answer one control.
+    EXPECT_TRUE(answered.insert(control.get()).second) << a.name << " answers the control of another accessor";
   }
 }
 

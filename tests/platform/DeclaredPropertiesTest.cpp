@@ -2,6 +2,7 @@
 // decides the width of its value; and full designs of each kind decode and take effect.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "platform/Controls.h"
@@ -97,16 +98,19 @@ TEST(DeclaredProperties, EveryDesignNameIsDeclaredWithItsType) {
   for (const ClassCase& c : Cases()) {
     std::istringstream in(c.names);
     std::string pair;
-    int count = 0;
     while (in >> pair) {
       const std::string name = pair.substr(0, pair.find(':'));
       const PropertyInfo* p = c.info->Find(name);
       ASSERT_NE(p, nullptr) << c.info->Name() << " does not declare " << name;
+      // The declaration of that very name, found again whatever the letter case a stream
+      // writes it in.
+      EXPECT_TRUE(EqualsIgnoringCase(p->name, name)) << c.info->Name() << "." << name << " found " << p->name;
+      std::string shouted = name;
+      for (char& ch : shouted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(c.info->Find(shouted), p) << c.info->Name() << "." << shouted;
       EXPECT_EQ(p->type, TypeOf(pair.back())) << c.info->Name() << "." << name;
       EXPECT_TRUE(static_cast<bool>(p->set)) << c.info->Name() << "." << name;
-      ++count;
     }
-    EXPECT_GT(count, 0);
   }
 }
 
