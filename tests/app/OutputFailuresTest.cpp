@@ -3,12 +3,15 @@
 // earlier file of that name left as it was. Failures come from a seam on the file calls (a full
 // disk, a quota, a read-only file system) and, where a test can cause them itself, from the
 // real system.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
@@ -301,6 +304,92 @@ TEST_F(OutputFailures, PrintingToAPdfFileReplacesTheEarlierFileOnlyWithAComplete
                                                  "\": " + c.reason});
       EXPECT_EQ(written, kEarlier) << "the earlier file was replaced";
     }
+  }
+}
+
+// ---- A real full disk and a real read-only file system ----
+//
+// The test program runs itself again inside mount and user namespaces of its own (unshare),
+// where two small tmpfs file systems stand in: one filled up to its last page for the documents
+// folder, one mounted read-only for the home. No privileges are needed where the system lets
+// users make such namespaces; where it does not, the test is skipped, and the seam above tells
+// the same reasons.
+
+constexpr const char* kMounts = "ZENTAPLOT_TEST_MOUNTS";  // "<full folder>:<read-only home>" inside
+
+// Fills the file system of folder with one file until a write fails, then frees a page, so the
+// next file written there fits only in part. Answers the errno that ended the filling.
+int FillUpAllButAPage(const QString& folder) {
+  const QByteArray filler = (folder + "/filler").toLocal8Bit();
+  const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return errno;
+  std::vector<char> block(4096, 'x');
+  off_t size = 0;
+  int error = 0;
+  for (;;) {
+    const auto n = ::write(fd, block.data(), block.size());
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    size += n;
+  }
+  if (::ftruncate(fd, size >= 4096 ? size - 4096 : 0) != 0) error = errno;
+  ::close(fd);
+  return error;
+}
+
+TEST_F(OutputFailures, ARealFullDiskAndARealReadOnlyHomeAreToldAsSuch) {
+  const QByteArray mounts = qgetenv(kMounts);
+  if (mounts.isEmpty()) {
+    // Outside: make the namespaces and run this test again in them.
+    QTemporaryDir full, readOnly;
+    QProcess inside;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kMounts, full.path() + ":" + readOnly.path());
+    inside.setProcessEnvironment(env);
+    inside.setProcessChannelMode(QProcess::MergedChannels);
+    const QString script =
+        "mount -t tmpfs -o size=256k tmpfs \"$1\" && mount -t tmpfs -o ro,size=64k tmpfs \"$2\" || exit 0; "
+        "exec \"$3\" --gtest_filter=OutputFailures.ARealFullDiskAndARealReadOnlyHomeAreToldAsSuch";
+    inside.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", full.path(),
+                             readOnly.path(), QCoreApplication::applicationFilePath()});
+    if (!inside.waitForFinished(60000)) inside.kill();
+    const QString output = QString::fromLocal8Bit(inside.readAll());
+    if (!output.contains("[ RUN      ]"))
+      GTEST_SKIP() << "no mount namespace for this user here: " << output.trimmed().toStdString();
+    EXPECT_TRUE(inside.exitStatus() == QProcess::NormalExit && inside.exitCode() == 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    return;
+  }
+
+  const QStringList folders = QString::fromLocal8Bit(mounts).split(':');
+  ASSERT_EQ(folders.size(), 2);
+  const QString& full = folders[0];
+  const QString& readOnlyHome = folders[1];
+  const QString target = full + "/" + QString::fromStdString(kName);
+  {
+    SCOPED_TRACE("a full disk");
+    Seam<SpecialFolder::FolderResolver, &SpecialFolder::SetDocumentsResolver> documents(
+        [&] { return std::make_shared<FolderItem>(full.toStdString()); });
+    // A picture of the chart must be larger than the page left free, to fill it part of the way.
+    Save();
+    ASSERT_GT(QFileInfo(target).size(), 4096);
+    ASSERT_TRUE(QFile::remove(target));
+    ASSERT_EQ(FillUpAllButAPage(full), ENOSPC);
+    boxes.texts.clear();
+    Save();
+    EXPECT_EQ(boxes.texts, std::vector<String>{SaveFailure(target, "No space left on device")});
+    EXPECT_EQ(Entries(full), QStringList{"filler"});
+  }
+  {
+    SCOPED_TRACE("a home on a read-only file system");
+    EnvVar home("HOME", readOnlyHome.toUtf8());
+    EnvVar config("XDG_CONFIG_HOME", (readOnlyHome + "/.config").toUtf8());
+    boxes.texts.clear();
+    Save();
+    EXPECT_EQ(boxes.texts, std::vector<String>{SaveFailure(readOnlyHome + "/Documents/" + QString::fromStdString(kName),
+                                                           "Read-only file system")});
   }
 }
 
