@@ -11,9 +11,11 @@
 namespace zp {
 
 namespace {
+// Never destroyed: the application object may go after the other statics of the program (a
+// static one), and it closes the windows still listed as it goes (CloseWindowsLeftOpen).
 std::vector<Ref<Window>>& OpenList() {
-  static std::vector<Ref<Window>> windows;
-  return windows;
+  static auto* windows = new std::vector<Ref<Window>>;
+  return *windows;
 }
 
 bool& ReleaseScheduled() {
@@ -23,7 +25,8 @@ bool& ReleaseScheduled() {
 
 // The windows hold widgets, which must go while the toolkit still stands. Left to the list's
 // own destruction at exit, a window still open would be freed after the application object and
-// crash; so the application object closes the windows left open as it goes.
+// crash; so the application object closes the windows left open as it goes. Without an
+// application object a window has no widgets, and one still open at exit is simply left.
 void CloseWindowsLeftOpen() {
   ReleaseScheduled() = false;
   while (!OpenList().empty()) {
