@@ -15,15 +15,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
-#include <cstring>
 #include <optional>
 
 #include "DemoWindow.h"
 #include "platform/Date.h"
 #include "platform/Printing.h"
 #include "platform/detail/Printout.h"
-#include "support/LocalTime.h"
 #include "support/FailingFileCalls.h"
+#include "support/LocalTime.h"
 #include "support/Seams.h"
 
 using namespace zp;
@@ -67,7 +66,6 @@ class EnvVar {
 
 class OutputFailures : public DemoWindowTest {
  protected:
-
   void Save() { PressButton("cmdSave"); }
 
   QStringList Entries(const QString& folder) const {
@@ -98,12 +96,12 @@ TEST_F(OutputFailures, EachFailedCallIsToldWithTheSystemsOwnReason) {
     const char* reason;  // what the user reads
   };
   const Case cases[] = {
-      {"open", ENOSPC, "No space left on device"},  // no room for one more file
-      {"write", ENOSPC, "No space left on device"}, // the disk fills up half-way
+      {"open", ENOSPC, "No space left on device"},   // no room for one more file
+      {"write", ENOSPC, "No space left on device"},  // the disk fills up half-way
       {"write", EDQUOT, "Disk quota exceeded"},
       {"write", EFBIG, "File too large"},
       {"write", EIO, "Input/output error"},
-      {"close", EDQUOT, "Disk quota exceeded"},     // a network file system tells only at close
+      {"close", EDQUOT, "Disk quota exceeded"},  // a network file system tells only at close
       {"close", EIO, "Input/output error"},
       {"open", EROFS, "Read-only file system"},
       {"open", EACCES, "Permission denied"},
@@ -176,7 +174,7 @@ TEST_F(OutputFailures, RealFailuresAreToldWithTheSystemsOwnReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDocuments documents;
-    QString target = documents.FilePath(QString::fromStdString(kName));
+    const QString target = documents.FilePath(QString::fromStdString(kName));
     boxes.texts.clear();
     {
       std::function<void()> undo = c.arrange(documents, target);
@@ -186,7 +184,7 @@ TEST_F(OutputFailures, RealFailuresAreToldWithTheSystemsOwnReason) {
     ASSERT_EQ(boxes.texts.size(), 1u);
     const String& told = boxes.texts[0];
     EXPECT_EQ(told.rfind(kSaveFailed + "Cannot write \"", 0), 0u) << told;
-    EXPECT_EQ(told.substr(told.size() - std::strlen(c.reason) - 3), "\": " + String(c.reason)) << told;
+    EXPECT_TRUE(told.ends_with("\": " + String(c.reason))) << told;
     // Nothing was left beside the target, and what held its name still does.
     for (const QString& entry : Entries(documents.Path())) {
       EXPECT_FALSE(entry.contains(".part")) << "left: " << entry.toStdString();

@@ -68,6 +68,20 @@ TEST(SpecialFolder, TheSystemsDocumentsFolderIsMadeWhenMissing) {
   EXPECT_TRUE(folder->Directory());
 }
 
+TEST(SpecialFolder, FilesInTheDocumentsFolderMakeTheFolderWhenWritten) {
+  TempUserDirs user;
+  const Ref<FolderItem> documents = SpecialFolder::Documents();
+  ASSERT_NE(documents, nullptr);
+  const Ref<FolderItem> file = documents->Child("chart.png");
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(documents->MakesMissingFolders());
+  EXPECT_TRUE(file->MakesMissingFolders());
+  // A folder named by the program is taken as it is: a missing one is an error to report.
+  const Ref<FolderItem> plain = FolderItem(user.documents.toStdString()).Child("chart.png");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->MakesMissingFolders());
+}
+
 TEST(SpecialFolder, DocumentsCanBeRedirectedAndRestored) {
   TempUserDirs user;
   QTemporaryDir dir;
