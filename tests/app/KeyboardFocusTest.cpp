@@ -4,10 +4,9 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "platform/detail/WindowNative.h"
-
 #include "DemoWindow.h"
 #include "platform/Text.h"
+#include "platform/detail/WindowNative.h"
 
 using namespace zp;
 using namespace zp::test;
