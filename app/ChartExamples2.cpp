@@ -2,6 +2,7 @@
 
 #include "app/ControlTable.h"
 #include "app/designs/ChartExamples2Design.h"
+#include "platform/Runtime.h"
 
 namespace zp {
 
@@ -31,6 +32,8 @@ constexpr std::array<app::ControlRow, 11> kButtons = {
 
 ChartExamples2::ChartExamples2() = default;
 ChartExamples2::~ChartExamples2() = default;
+
+void ChartExamples2::_LinkCC() { _WindowSupport::_ReferenceContainerControl(); }
 
 void ChartExamples2::Layout() { _SetProperties(*this, d::ChartExamples2); }
 

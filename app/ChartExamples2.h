@@ -11,6 +11,9 @@ class ChartExamples2 : public ContainerControl {
   ChartExamples2();
   ~ChartExamples2() override;
 
+  // References the runtime's container support; nothing in the program runs it.
+  virtual void _LinkCC();
+
   // ---- Events of the container ----
   virtual void Layout();
   virtual void CreateControls();

@@ -30,29 +30,29 @@ void Zentaplot::drawRules(zp::Graphics& g) {
   }
   Log(" :: nGridStep=" + Str(step) + "; nRuleLeft=" + Str(ruleLeft) + "; ruleWidth=" + Str(ruleWidth));
   // An empty range has no scale to place a rule by, and a step of 0 would mark the same row
-  // for ever: the step is still reported, but nothing is marked.
-  if (range == 0 || !(step > 0)) return;
+  // for ever: neither gets a rule, but the zero line still stands where yzero was left.
+  if (range != 0 && step > 0) {
+    auto rule = [&](Double v, Double y) {
+      Integer row = CInt(y);
+      g.DrawLine(ruleLeft, row, SaturatingSub(SaturatingAdd(ruleLeft, ruleWidth), 1), row);
+      g.DrawString(Format(v, pattern), SaturatingAdd(ruleLeft, 1), CInt(y - 1), chartWidth, false);
+    };
+    const Double height = static_cast<Double>(chartHeight);
 
-  auto rule = [&](Double v, Double y) {
-    Integer row = CInt(y);
-    g.DrawLine(ruleLeft, row, SaturatingSub(SaturatingAdd(ruleLeft, ruleWidth), 1), row);
-    g.DrawString(Format(v, pattern), SaturatingAdd(ruleLeft, 1), CInt(y - 1), chartWidth, false);
-  };
-  const Double height = static_cast<Double>(chartHeight);
-
-  for (Double v = 0;;) {
-    if (v > max) break;
-    v += step;
-    Double y = static_cast<Double>(yzero) - height * (v / range);
-    if (y < static_cast<Double>(marginTop)) break;
-    rule(v, y);
-  }
-  for (Double v = 0;;) {
-    if (v < min) break;
-    v -= step;
-    Double y = static_cast<Double>(yzero) + height * (Abs(v) / range);
-    if (y > static_cast<Double>(SaturatingSub(g.Height(), marginBottom))) break;
-    rule(v, y);
+    for (Double v = 0;;) {
+      if (v > max) break;
+      v += step;
+      Double y = static_cast<Double>(yzero) - height * (v / range);
+      if (y < static_cast<Double>(marginTop)) break;
+      rule(v, y);
+    }
+    for (Double v = 0;;) {
+      if (v < min) break;
+      v -= step;
+      Double y = static_cast<Double>(yzero) + height * (Abs(v) / range);
+      if (y > static_cast<Double>(SaturatingSub(g.Height(), marginBottom))) break;
+      rule(v, y);
+    }
   }
 
   if (yzero < chartHeight) {

@@ -105,8 +105,13 @@ void RectControl::UpdatePeer(detail::Peer& peer) {
   w->setGeometry(place(left_), place(top_), side(width_), side(height_));
   w->setEnabled(IsEnabledNow());
   w->setToolTip(detail::ToQ(helpTag_));
-  w->setFocusPolicy(!AcceptsFocus() ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+  const Qt::FocusPolicy focus = !AcceptsFocus() ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus;
+  const bool wasLinked = w->focusPolicy() != Qt::NoFocus;
+  w->setFocusPolicy(focus);
   w->setVisible(IsShown());
+  // The focus chain links only controls that take focus: one that starts or stops taking it
+  // joins or leaves the chain.
+  if (host_ != nullptr && (focus != Qt::NoFocus) != wasLinked) host_->UpdateFocusOrder();
 }
 
 RectControl::Rect RectControl::ParentRect() const {

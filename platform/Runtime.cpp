@@ -66,6 +66,8 @@ void RuntimeQuit() {
   QCoreApplication::quit();
 }
 
+void _WindowSupport::_ReferenceContainerControl() {}
+
 namespace detail {
 
 void AddOpenWindow(const Ref<Window>& window) {

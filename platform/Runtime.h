@@ -90,4 +90,10 @@ std::vector<Ref<Window>> RuntimeOpenWindows();
 // The runtime's quit action: closes the open windows and ends the event loop.
 void RuntimeQuit();
 
+// The runtime's support for container controls, which a container class's link routine
+// references. Containers here need nothing linked in beyond the class itself, so it does nothing.
+namespace _WindowSupport {
+void _ReferenceContainerControl();
+}  // namespace _WindowSupport
+
 }  // namespace zp

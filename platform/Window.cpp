@@ -323,10 +323,12 @@ void Window::UpdateFocusOrder() {
   if (!top->opened_) return;  // the window orders focus once, when it opens
   std::vector<RectControl*> chain;
   top->CollectFocusOrder(nullptr, chain);
+  // Only widgets that take focus are linked: Qt drops a link to or from one that cannot, which
+  // would leave the controls after a label or an arrow pair in their creation order.
   QWidget* previous = nullptr;
   for (RectControl* rc : chain) {
     QWidget* w = detail::WidgetOf(*rc);
-    if (w == nullptr) continue;
+    if (w == nullptr || !rc->AcceptsFocus()) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, w);
     previous = w;
   }

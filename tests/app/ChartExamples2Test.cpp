@@ -22,7 +22,12 @@ class RecordingExamples : public ChartExamples2 {
   };
   std::vector<Call> calls;
   std::size_t callsWhenCreated = SIZE_MAX;
+  int links = 0;  // runs of the link routine
 
+  void _LinkCC() override {
+    ++links;
+    ChartExamples2::_LinkCC();
+  }
   void _CreateControls0() override {
     ChartExamples2::_CreateControls0();
     callsWhenCreated = calls.size();
@@ -182,4 +187,16 @@ TEST_F(ChartExamples2Test, GrowingKeepsTheButtonsAtTheirEdges) {
     EXPECT_EQ(button->Width(), 110) << b.name;
     EXPECT_EQ(button->Height(), 36) << b.name;
   }
+}
+
+TEST_F(ChartExamples2Test, TheLinkRoutineIsLeftToTheRuntimeAndChangesNothing) {
+  // Building the container lays it out and makes its buttons without it.
+  EXPECT_EQ(examples->links, 0);
+  const std::vector<Ref<Control>> buttons = examples->Controls();
+  examples->_LinkCC();
+  EXPECT_EQ(examples->Controls(), buttons);
+  EXPECT_EQ(std::vector<Integer>({examples->Left(), examples->Top(), examples->Width(), examples->Height()}),
+            std::vector<Integer>({0, 0, 542, 190}));
+  EXPECT_TRUE(examples->calls.empty());
+  EXPECT_EQ(host->Controls().size(), 1u);
 }

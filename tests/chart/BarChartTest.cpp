@@ -181,7 +181,10 @@ TEST_F(BarChart, AnEmptyRangeGivesFlatBarsAndNoRules) {
   chart.rules = RuleStyle::grid;
   chart.yzero = 100;
   Draw({{"", "5,-5"}});
-  EXPECT_TRUE(g.Of(Op::Line).empty());
+  // No rule: only the black zero line, at the yzero the flat range left in place.
+  const auto lines = g.Of(Op::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(std::vector<Integer>({lines[0].y, lines[0].h, lines[0].color}), std::vector<Integer>({100, 100, 0}));
   for (const auto& b : Bars()) EXPECT_EQ(b.h, 0);
   EXPECT_EQ(TextsOf(Select(g.calls, Op::String, chart.labelColor)).size(), 2u);
 }

@@ -186,6 +186,55 @@ TEST_F(Rules, NothingToMarkDrawsNothing) {
   }
 }
 
+TEST_F(Rules, AFlatFixedRangeDrawsOnlyTheZeroLineWhereYzeroWasLeft) {
+  struct Case {
+    Double shownMin, shownMax;  // the range of the drawing before, which left yzero
+    Double min, max;
+    const char* logged;
+    bool zeroLine;
+  };
+  // On a plot 200 high at y 25: -10..10 leaves yzero at 125, within the plot height; 0..20
+  // leaves it at 225, below it. A flat range keeps that yzero and places no rule.
+  const Case cases[] = {
+      {-10, 10, 5, 5, "ZT :: nGridStep=1; nRuleLeft=2; ruleWidth=399", true},
+      {-10, 10, -5, -5, "ZT :: nGridStep=1; nRuleLeft=2; ruleWidth=399", true},
+      {0, 20, 5, 5, "ZT :: nGridStep=1; nRuleLeft=2; ruleWidth=399", false},
+  };
+  chart.titleColor = 0x00AA00;
+  chart.autoScale = false;
+  chart.rules = RuleStyle::grid;
+  chart.addSeries("s", "1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shownMin) + ".." + std::to_string(c.shownMax) + " then " + std::to_string(c.min) +
+                 ".." + std::to_string(c.max));
+    RecordingGraphics g(404, 227);
+    chart.min = c.shownMin;
+    chart.max = c.shownMax;
+    chart.calcChartScale(g);
+    const Integer left = chart.yzero;
+    chart.min = c.min;
+    chart.max = c.max;
+    chart.calcChartScale(g);
+    ASSERT_EQ(chart.yzero, left);
+    log.lines.clear();
+    chart.drawRules(g);
+    EXPECT_EQ(log.lines, std::vector<String>{c.logged});
+    if (!c.zeroLine) {
+      EXPECT_TRUE(g.calls.empty());
+      EXPECT_EQ(g.ForeColor, 0x00AA00u);
+      continue;
+    }
+    ASSERT_EQ(g.calls.size(), 2u);
+    const Call& zero = g.calls[0];
+    EXPECT_EQ(zero.op, Op::Line);
+    EXPECT_EQ(std::vector<Integer>({zero.x, zero.y, zero.w, zero.h}), std::vector<Integer>({2, left, 399, left}));
+    EXPECT_EQ(zero.color, 0x000000u);
+    EXPECT_EQ(zero.penWidth, 2);
+    EXPECT_EQ(TextOf(g.calls[1]), (Text{"0", 3, left - 1, 0x000000}));
+    EXPECT_EQ(g.ForeColor, 0x000000u);
+  }
+}
+
 TEST_F(Rules, AnInvertedFixedRangeEnds) {
   RecordingGraphics g(404, 227);
   chart.autoScale = false;

@@ -303,6 +303,52 @@ TEST_F(Windows, KeyboardFocusFollowsTabIndexWithinEachParent) {
 
 namespace {
 
+// The name of the control whose widget has the keyboard focus.
+String FocusedName(const Window& w) {
+  for (const Ref<Control>& c : w.Controls()) {
+    if (detail::WidgetOf(*RuntimeCheckCast<RectControl>(c)) == QApplication::focusWidget()) return c->Name;
+  }
+  return "(none)";
+}
+
+// The names the focus visits while Tab is pressed, from the focused control until it comes back.
+std::vector<String> TabRound(const Window& w) {
+  std::vector<String> visited{FocusedName(w)};
+  for (int press = 0; press < 16; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (FocusedName(w) == visited.front()) break;
+    visited.push_back(FocusedName(w));
+  }
+  return visited;
+}
+
+}  // namespace
+
+TEST_F(Windows, TabSkipsControlsThatTakeNoFocusAndKeepsTheTabOrderOfTheOthers) {
+  // Created out of tab order, with a label, an arrow pair and a scroll bar that takes no focus
+  // between the buttons: controls that take no focus must not break the order of those that do.
+  auto w = Open([](TestWindow& self) {
+    self.Add<PushButton>("third", d::Stream(d::Int("TabIndex", 5), d::Int("Top", 150)));
+    self.Add<Label>("caption", d::Stream(d::Int("TabIndex", 0), d::Int("Top", 0)));
+    self.Add<PushButton>("second", d::Stream(d::Int("TabIndex", 3), d::Int("Top", 100)));
+    self.Add<UpDownArrows>("arrows", d::Stream(d::Int("TabIndex", 2), d::Int("Left", 200)));
+    self.Add<PushButton>("first", d::Stream(d::Int("TabIndex", 1), d::Int("Top", 50)));
+    self.Add<ScrollBar>("scroll", d::Stream(d::Int("TabIndex", 4), d::Int("Left", 200), d::Int("Top", 100),
+                                            d::Bool("AcceptFocus", false)));
+  });
+  QWidget* frame = detail::FrameOf(*w);
+  frame->activateWindow();
+  if (!QTest::qWaitForWindowActive(frame)) GTEST_SKIP() << "no active window on this platform";
+  WidgetOf(*RuntimeCheckCast<RectControl>(w->_ControlByName("first")))->setFocus();
+  EXPECT_EQ(TabRound(*w), (std::vector<String>{"first", "second", "third"}));
+
+  // A control that starts taking focus joins the round in its own place of the order.
+  _SetProperties(w->_ControlByName("scroll"), d::Stream(d::Bool("AcceptFocus", true)));
+  EXPECT_EQ(TabRound(*w), (std::vector<String>{"first", "second", "scroll", "third"}));
+}
+
+namespace {
+
 // A container like the example panel: its own design, and one button locked left and bottom.
 class Panel : public ContainerControl {
  public:

@@ -1,0 +1,120 @@
+// Keyboard focus in the opened main window, moved the way a user moves it: with the Tab key.
+// On each tab of the panel, Tab leaves the tab bar for the tab's focusable controls in their
+// tab order and then comes back to the tab bar; Shift+Tab walks the same round backwards.
+#include <QTabBar>
+#include <QTest>
+
+#include "DemoWindow.h"
+#include "platform/Text.h"
+#include "platform/detail/WindowNative.h"
+
+using namespace zp;
+using namespace zp::test;
+
+namespace {
+
+class KeyboardFocus : public DemoWindowTest {
+ protected:
+  void SetUp() override {
+    DemoWindowTest::SetUp();
+    QWidget* frame = detail::FrameOf(*window);
+    ASSERT_NE(frame, nullptr);
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame)) GTEST_SKIP() << "no active window on this platform";
+  }
+
+  QTabBar& TabBar() {
+    auto* bar = WidgetOf<QTabWidget>(*window->TabPanel1())->tabBar();
+    EXPECT_NE(bar, nullptr);
+    return *bar;
+  }
+
+  // The user clicks a tab's caption (tabs counted from 1), then the keyboard starts at the
+  // tab bar.
+  void ChooseTab(int tab) {
+    QTabBar& bar = TabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(tab - 1).center());
+    bar.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+  }
+
+  // The control whose widget has the keyboard focus: the window's own or one of the example
+  // container's; the tab panel when the focus is on its tab bar.
+  String Focused() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return "(none)";
+    if (focus == &TabBar()) return window->TabPanel1()->Name;
+    std::vector<Ref<Control>> controls = window->Controls();
+    const std::vector<Ref<Control>>& inner = Deref(window->ChartExamples21()).Controls();
+    controls.insert(controls.end(), inner.begin(), inner.end());
+    for (const Ref<Control>& c : controls) {
+      auto* rc = dynamic_cast<RectControl*>(c.get());
+      if (rc != nullptr && detail::WidgetOf(*rc) == focus) return c->Name;
+    }
+    return String("(a widget of no control: ") + focus->metaObject()->className() + ")";
+  }
+
+  // Presses the key until the focus is back on the tab bar (at most a round of every control)
+  // and answers the controls it visited on the way.
+  std::vector<String> Round(Qt::KeyboardModifiers modifiers) {
+    std::vector<String> visited;
+    const String start = Focused();
+    for (int press = 0; press < 64; ++press) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : detail::FrameOf(*window), Qt::Key_Tab, modifiers);
+      const String now = Focused();
+      if (now == start) break;
+      visited.push_back(now);
+    }
+    return visited;
+  }
+};
+
+TEST_F(KeyboardFocus, TabVisitsTheFocusableControlsOfEachTabInTheirTabOrder) {
+  struct Case {
+    int tab;
+    const char* caption;
+    std::vector<String> order;
+  };
+  // Labels, up/down arrows, the chart and the example container take no focus; "Copy Chart"
+  // is disabled. Everything else comes in the order of its TabIndex.
+  const Case cases[] = {
+      {1,
+       "Chart Examples",
+       {"cmdBar1", "cmdBar2", "cmdBar3", "cmdPieChart", "cmdLegendOnly", "cmdSave", "cmdPrint", "cmdStackedBar",
+        "cmdLine1", "cmdBar4"}},
+      {2, "Series&Values", {"sldSeriesCount", "sldValueCount"}},
+      {3, "Appearance", {"cboPalette", "sldNodeSize", "chkRules", "sldShadow"}},
+      {4, "Fonts", {}},
+      {5,
+       "Labels",
+       {"scrSeriesValueLocation", "chkSeriesValues", "ScrSeriesLabelLocation", "chkLabelSeries", "chkLabelShadow",
+        "chkLabelValues", "sldLabelValueLocation"}},
+      {6, "Margins", {"chkShowMargins"}},
+      {7, "Legend", {"chkShowLegend", "chkLegendBorder"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ChooseTab(c.tab);
+    ASSERT_EQ(window->TabPanel1()->Value(), c.tab - 1);
+    ASSERT_EQ(Focused(), "TabPanel1");
+    EXPECT_EQ(Round(Qt::NoModifier), c.order);
+    EXPECT_EQ(Focused(), "TabPanel1");
+    EXPECT_EQ(Round(Qt::ShiftModifier), std::vector<String>(c.order.rbegin(), c.order.rend()));
+  }
+}
+
+TEST_F(KeyboardFocus, TabThenRightOnSeriesAndValuesMovesTheSeriesCount) {
+  Slider& series = Deref(window->sldSeriesCount());
+  Slider& values = Deref(window->sldValueCount());
+  const Integer seriesBefore = series.Value();
+  const Integer valuesBefore = values.Value();
+  ChooseTab(2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(series.Value(), seriesBefore + 1);
+  EXPECT_EQ(values.Value(), valuesBefore);
+  EXPECT_EQ(window->lblSeries()->Caption(), "Series Count: " + CStr(seriesBefore + 1));
+}
+
+}  // namespace
