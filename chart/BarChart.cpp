@@ -1,3 +1,4 @@
+#include "chart/BarSlots.h"
 #include "chart/Zentaplot.h"
 #include "platform/Text.h"
 
@@ -13,37 +14,33 @@ void Zentaplot::barChart(zp::Graphics& g) {
   // last. A slot count of 0 or less (a valueCount written by hand) leaves no room for bars.
   const Double slots = static_cast<Double>(n) * static_cast<Double>(valueCount) + static_cast<Double>(n) + 1;
   const Double w = slots > 0 ? static_cast<Double>(chartWidth) / slots : 0.0;
-  const Integer barWidth = CInt(w);
-  const Integer start = CInt(static_cast<Double>(marginLeft) + w + static_cast<Double>(leftLegendOffset()));
-  auto advance = [w](Integer x) { return CInt(static_cast<Double>(x) + w); };
+  const Double start = static_cast<Double>(marginLeft) + w + static_cast<Double>(leftLegendOffset());
 
   // Every shadow goes down before the first bar, so no shadow covers a bar.
-  Integer x = start;
+  BarSlots x(start, w, w);
   for (Integer j = 1; j <= n; ++j) {
     for (Double v : (*values)(j).Values()) {
-      barChartBar(g, x, v, barWidth, shadowColor, true);
-      x = advance(x);
+      barChartBar(g, x.X(), v, x.BarWidth(), shadowColor, true);
+      x.Next();
     }
-    x = advance(x);
+    x.Next();
   }
 
-  x = start;
+  x = BarSlots(start, w, w);
   for (Integer j = 1; j <= n; ++j) {
-    const Integer groupStart = x;
+    const Double groupStart = x.Position();
     Integer k = 1;
     for (Double v : (*values)(j).Values()) {
-      barChartBar(g, x, v, barWidth, getPaletteColor(k), false);
-      x = advance(x);
+      barChartBar(g, x.X(), v, x.BarWidth(), getPaletteColor(k), false);
+      x.Next();
       ++k;
     }
     if (labelSeries) {
       g.ForeColor = titleColor;
       Integer y = getSeriesLabelLocation(g);
-      drawCenteredString(captions(j),
-                         CInt(static_cast<Double>(groupStart) + (static_cast<Double>(x) - static_cast<Double>(groupStart)) / 2),
-                         y, g);
+      drawCenteredString(captions(j), CInt(groupStart + (x.Position() - groupStart) / 2), y, g);
     }
-    x = advance(x);
+    x.Next();
   }
 
   drawValueLabels(g);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "chart/BarSlots.h"
 #include "chart/RendererSupport.h"
 #include "chart/Zentaplot.h"
 #include "platform/Text.h"
@@ -17,7 +18,7 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
 
   // The totals are summed while the stacks are drawn, so no series is read a second time.
   std::vector<SeriesTotals> totals;
-  Integer x = CInt(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()));
+  BarSlots x(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()), 2 * w, w);
   for (Integer j = 1; j <= n; ++j) {
     Log(" :: >>> Series: " + CStr(j) + " of " + CStr(n));
     Integer posTop = SaturatingAdd(yzero, 1);
@@ -26,7 +27,7 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Double v = values[i];
       const Color c = getPaletteColor(static_cast<Integer>(i) + 1);
-      const Integer h = stackedBarChartBar(g, x, CInt(v), posTop, negTop, CInt(w), c);
+      const Integer h = stackedBarChartBar(g, x.X(), CInt(v), posTop, negTop, x.BarWidth(), c);
       // The side is chosen by the value as read: -0.5 draws as 0 and moves neither top.
       if (v < 0) {
         negTop = SaturatingAdd(negTop, h);
@@ -35,25 +36,25 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
       }
     }
     if (seriesValues) totals.push_back(Summarize(values));
-    x = CInt(AsDouble(x) + 2 * w);
+    x.Next();
   }
 
   if (labelSeries) {
-    Integer captionX = CInt(firstMiddle);
+    BarSlots captionX(firstMiddle, 2 * w, w);
     const Integer y = getSeriesLabelLocation(g);
     g.ForeColor = titleColor;
     for (Integer k = 1; k <= captions.Ubound(); ++k) {
-      drawCenteredString(captions(k), captionX, y, g);
-      captionX = CInt(AsDouble(captionX) + 2 * w);
+      drawCenteredString(captions(k), captionX.X(), y, g);
+      captionX.Next();
     }
   }
 
   if (seriesValues) {
-    Integer totalX = CInt(firstMiddle);
+    BarSlots totalX(firstMiddle, 2 * w, w);
     g.ForeColor = titleColor;
     for (const SeriesTotals& t : totals) {
-      drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, totalX);
-      totalX = CInt(AsDouble(totalX) + 2 * w);
+      drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, totalX.X());
+      totalX.Next();
     }
   }
 

@@ -200,3 +200,81 @@ TEST_F(BarChart, ABarDrawnAloneRecordsItsLabelUnlessItIsAShadow) {
   EXPECT_EQ(chart.valueLabels->at(0).PointX, 25);
   EXPECT_EQ(chart.valueLabels->at(0).PointY, 200);
 }
+
+namespace {
+
+// A comma list of count copies of one value.
+String Repeated(const char* value, Integer count) {
+  String list;
+  for (Integer i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + String(value);
+  return list;
+}
+
+}  // namespace
+
+TEST_F(BarChart, BarsNarrowerThanAPixelSpreadAcrossThePlotAndWiderOnesKeepTheirCursor) {
+  struct Case {
+    Integer plotWidth;  // 98 values in one group: 100 slots
+    Integer first, last, columns, captionMiddle;
+  };
+  const Case cases[] = {
+      // 0.99 a slot: the exact edges 2.99, 3.98, ... truncate to one column after another.
+      {99, 2, 99, 98, 51},  // the group spans 2.99 to 100.01
+      // 1.01 a slot: the Integer cursor starts at 3 and moves one column a bar, as always.
+      {101, 3, 100, 98, 52},  // the group spans 3 to 101
+      // Half a pixel a slot: two bars a column, the group over half the plot's 50 columns.
+      {50, 2, 51, 50, 27},  // the group spans 2.5 to 51.5
+  };
+  for (const Case& c : cases) {
+    g = RecordingGraphics(c.plotWidth + 4, kHeight);
+    Draw({{"Jan", Repeated("5", 98).c_str()}});
+    const std::vector<Box> bars = Bars(), shadows = Shadows();
+    ASSERT_EQ(bars.size(), 98u) << c.plotWidth;
+    EXPECT_EQ(bars.front().x, c.first) << c.plotWidth;
+    EXPECT_EQ(bars.back().x, c.last) << c.plotWidth;
+    EXPECT_EQ(Columns(bars), static_cast<std::size_t>(c.columns)) << c.plotWidth;
+    EXPECT_TRUE(NeverLeft(bars)) << c.plotWidth;
+    ASSERT_EQ(shadows.size(), bars.size());
+    const std::vector<Text> labels = TextsOf(Select(g.calls, Op::String, chart.labelColor));
+    ASSERT_EQ(labels.size(), bars.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      EXPECT_EQ(bars[i].w, 1) << c.plotWidth << " bar " << i;
+      EXPECT_EQ(shadows[i].x, bars[i].x + 1) << c.plotWidth << " bar " << i;
+      EXPECT_EQ(shadows[i].w, 2) << c.plotWidth << " bar " << i;
+      EXPECT_EQ(labels[i].x + 3, bars[i].x) << c.plotWidth << " bar " << i;  // "5" centred on the bar
+    }
+    const std::vector<Text> captions = TextsOf(Select(g.calls, Op::String, chart.titleColor));
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0].x, c.captionMiddle - 9) << c.plotWidth;  // "Jan" is 18 wide
+  }
+}
+
+TEST_F(BarChart, TenThousandBarsOnSevenHundredPixelsCoverThePlot) {
+  chart.labelValues = false;
+  g = RecordingGraphics(704, kHeight);  // the plot spans columns 2 to 701
+  chart.clearValues();
+  const String list = Repeated("5", 100);
+  for (Integer j = 0; j < 100; ++j) chart.addSeries("S", list);
+  chart.barChart(g);
+
+  const std::vector<Box> bars = Bars(), shadows = Shadows();
+  ASSERT_EQ(bars.size(), 10000u);
+  ASSERT_EQ(shadows.size(), bars.size());
+  EXPECT_TRUE(NeverLeft(bars));
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    ASSERT_EQ(bars[i].w, 1) << i;
+    ASSERT_EQ(shadows[i].x, bars[i].x + 1) << i;
+  }
+  // 10,101 slots of 0.0693 pixels: the first bar one slot in (2.07), the last two slots before
+  // the end (701.86); a gap of one slot between groups never leaves a column out.
+  EXPECT_EQ(bars.front().x, 2);
+  EXPECT_EQ(bars.back().x, 701);
+  EXPECT_EQ(Columns(bars), 700u);
+
+  std::vector<Text> captions = TextsOf(Select(g.calls, Op::String, chart.titleColor));
+  ASSERT_EQ(captions.size(), 100u);
+  EXPECT_TRUE(std::is_sorted(captions.begin(), captions.end(),
+                             [](const Text& a, const Text& b) { return a.x < b.x; }));
+  EXPECT_EQ(captions.front().x + 3, 5);   // "S" centred on its group, 2.07 to 9.00
+  EXPECT_EQ(captions.back().x + 3, 698);  // and on the last, 695.00 to 701.93
+}
