@@ -1,11 +1,47 @@
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 #include "chart/BarSlots.h"
 #include "chart/RendererSupport.h"
 #include "chart/Zentaplot.h"
+#include "platform/System.h"
 #include "platform/Text.h"
 
 namespace zp {
+
+namespace {
+
+// One log line as Log writes it, the control's name and then the message, built in a buffer
+// that every line reuses: the chart logs a line per segment, and a million segments must not
+// cost a string per piece of each line.
+class LogLine {
+ public:
+  explicit LogLine(const String& name) : line_(Buffer()) {
+    line_.clear();
+    line_ += name;
+  }
+  LogLine& operator<<(std::string_view text) {
+    line_ += text;
+    return *this;
+  }
+  // The digits CStr gives for an Integer.
+  LogLine& operator<<(Integer value) {
+    char digits[24];
+    line_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return *this;
+  }
+  void Write() const { System::DebugLog(line_); }
+
+ private:
+  static String& Buffer() {
+    static thread_local String buffer;
+    return buffer;
+  }
+  String& line_;
+};
+
+}  // namespace
 
 void Zentaplot::stackedBarChart(zp::Graphics& g) {
   SeriesReading reading(*this);
@@ -20,7 +56,7 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
   std::vector<SeriesTotals> totals;
   BarSlots x(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()), 2 * w, w);
   for (Integer j = 1; j <= n; ++j) {
-    Log(" :: >>> Series: " + CStr(j) + " of " + CStr(n));
+    (LogLine(Name) << " :: >>> Series: " << j << " of " << n).Write();
     Integer posTop = SaturatingAdd(yzero, 1);
     Integer negTop = posTop;
     const std::vector<Double>& values = (*reading)(j).Values();
@@ -85,17 +121,19 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
   g.ForeColor = c;
   g.FillRect(x, top, width, h);
 
-  String suffix;
+  LogLine line(Name);
+  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
   if (labelValues) {
     if (value != 0 || showZeroValues) {
-      const Integer y = labelLocationTop(AsDouble(value), top, bottom, g.TextHeight());
+      const Integer textHeight = g.TextHeight();
+      const Integer y = labelLocationTop(AsDouble(value), top, bottom, textHeight);
       addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), y);
-      suffix = " : LTop: " + CStr(y) + " w LHt: " + CStr(g.TextHeight());
+      line << " : LTop: " << y << " w LHt: " << textHeight;
     } else {
-      suffix = ": Zero value so not showing.";
+      line << ": Zero value so not showing.";
     }
   }
-  Log(" :: Stacked Bar value: " + CStr(value) + " (" + CStr(top) + " to " + CStr(bottom) + ")" + suffix);
+  line.Write();
   return h;
 }
 
