@@ -48,7 +48,7 @@ class LogBuffer {
     }
     // Lines logged outside a drawing (an export that failed, say) go out once the program is
     // back in its event loop, not only at the next drawing.
-    if (!flushPosted_.exchange(true)) {
+    if (!flushPosted_.load(std::memory_order_relaxed) && !flushPosted_.exchange(true)) {
       if (QCoreApplication* app = QCoreApplication::instance()) {
         QMetaObject::invokeMethod(app, [] { Instance().Flush(); }, Qt::QueuedConnection);
       } else {
