@@ -121,17 +121,21 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
   g.ForeColor = c;
   g.FillRect(x, top, width, h);
 
+  const bool labelled = labelValues && (value != 0 || showZeroValues);
+  Integer textHeight = 0, labelY = 0;
+  if (labelled) {
+    textHeight = g.TextHeight();
+    labelY = labelLocationTop(AsDouble(value), top, bottom, textHeight);
+    addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), labelY);
+  }
+
+  // The line is built after every other call, so nothing else can use the shared buffer meanwhile.
   LogLine line(Name);
   line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
-  if (labelValues) {
-    if (value != 0 || showZeroValues) {
-      const Integer textHeight = g.TextHeight();
-      const Integer y = labelLocationTop(AsDouble(value), top, bottom, textHeight);
-      addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), y);
-      line << " : LTop: " << y << " w LHt: " << textHeight;
-    } else {
-      line << ": Zero value so not showing.";
-    }
+  if (labelled) {
+    line << " : LTop: " << labelY << " w LHt: " << textHeight;
+  } else if (labelValues) {
+    line << ": Zero value so not showing.";
   }
   line.Write();
   return h;
