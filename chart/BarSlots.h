@@ -23,6 +23,8 @@ class BarSlots {
         barWidth_(narrow_ ? 1 : CInt(barWidth)),
         x_(CInt(start)) {}
 
+  // Whether bars are narrower than a pixel, each at its own position.
+  bool Narrow() const { return narrow_; }
   // The width a bar is drawn with: never 0 for a plot that has room at all.
   Integer BarWidth() const { return barWidth_; }
   // The left edge of the current slot, in pixels.
