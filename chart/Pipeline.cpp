@@ -1,4 +1,5 @@
 #include "chart/Zentaplot.h"
+#include "platform/System.h"
 #include "platform/Text.h"
 
 namespace zp {
@@ -14,6 +15,8 @@ Zentaplot::SeriesReading::~SeriesReading() {
 }
 
 void Zentaplot::drawToGraphics(zp::Graphics& g) {
+  // A drawing's log lines are out when it ends, also when it stops early or by an exception.
+  DebugLogFlush flushLog;
   if (!Palette || Palette->Count() < 1) LoadPalette();
 
   SeriesReading values(*this);

@@ -1,6 +1,8 @@
 #include "chart/SeriesValues.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Text.h"
 
@@ -24,11 +26,29 @@ SeriesValues::SeriesValues(std::string_view list) {
   // One pass over the text, with no list of fields in between: a drawing reads every value.
   if (list.empty()) return;
   values_.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1);
-  for (std::size_t start = 0;;) {
-    std::size_t end = list.find(',', start);
-    values_.push_back(Val(list.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+  const char* p = list.data();
+  const char* const end = p + list.size();
+  for (;;) {
+    const char* const field = p;
+    // Chart data are mostly whole numbers: a sign and up to 15 digits that run to the comma read
+    // here, exactly as Val reads them, without the call and its checks. Any other field (blanks,
+    // fractions, exponents, longer numbers, words) goes to Val itself.
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* const digits = p;
+    std::uint64_t whole = 0;
+    while (p != end && p - digits < 15 && static_cast<unsigned>(*p - '0') < 10) {
+      whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    }
+    if (p != digits && (p == end || *p == ',')) {
+      values_.push_back(negative ? -static_cast<Double>(whole) : static_cast<Double>(whole));
+    } else {
+      const void* comma = std::memchr(p, ',', static_cast<std::size_t>(end - p));
+      p = comma != nullptr ? static_cast<const char*>(comma) : end;
+      values_.push_back(Val(std::string_view(field, static_cast<std::size_t>(p - field))));
+    }
+    if (p == end) break;
+    ++p;  // the comma
   }
 }
 

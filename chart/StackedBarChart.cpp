@@ -1,10 +1,47 @@
+#include <charconv>
+#include <string_view>
 #include <vector>
 
+#include "chart/BarSlots.h"
 #include "chart/RendererSupport.h"
 #include "chart/Zentaplot.h"
+#include "platform/System.h"
 #include "platform/Text.h"
 
 namespace zp {
+
+namespace {
+
+// One log line as Log writes it, the control's name and then the message, built in a buffer
+// that every line reuses: the chart logs a line per segment, and a million segments must not
+// cost a string per piece of each line.
+class LogLine {
+ public:
+  explicit LogLine(const String& name) : line_(Buffer()) {
+    line_.clear();
+    line_ += name;
+  }
+  LogLine& operator<<(std::string_view text) {
+    line_ += text;
+    return *this;
+  }
+  // The digits CStr gives for an Integer.
+  LogLine& operator<<(Integer value) {
+    char digits[24];
+    line_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return *this;
+  }
+  void Write() const { System::DebugLog(line_); }
+
+ private:
+  static String& Buffer() {
+    static thread_local String buffer;
+    return buffer;
+  }
+  String& line_;
+};
+
+}  // namespace
 
 void Zentaplot::stackedBarChart(zp::Graphics& g) {
   SeriesReading reading(*this);
@@ -17,16 +54,16 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
 
   // The totals are summed while the stacks are drawn, so no series is read a second time.
   std::vector<SeriesTotals> totals;
-  Integer x = CInt(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()));
+  BarSlots x(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()), 2 * w, w);
   for (Integer j = 1; j <= n; ++j) {
-    Log(" :: >>> Series: " + CStr(j) + " of " + CStr(n));
+    (LogLine(Name) << " :: >>> Series: " << j << " of " << n).Write();
     Integer posTop = SaturatingAdd(yzero, 1);
     Integer negTop = posTop;
     const std::vector<Double>& values = (*reading)(j).Values();
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Double v = values[i];
       const Color c = getPaletteColor(static_cast<Integer>(i) + 1);
-      const Integer h = stackedBarChartBar(g, x, CInt(v), posTop, negTop, CInt(w), c);
+      const Integer h = stackedBarChartBar(g, x.X(), CInt(v), posTop, negTop, x.BarWidth(), c);
       // The side is chosen by the value as read: -0.5 draws as 0 and moves neither top.
       if (v < 0) {
         negTop = SaturatingAdd(negTop, h);
@@ -35,25 +72,25 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
       }
     }
     if (seriesValues) totals.push_back(Summarize(values));
-    x = CInt(AsDouble(x) + 2 * w);
+    x.Next();
   }
 
   if (labelSeries) {
-    Integer captionX = CInt(firstMiddle);
+    BarSlots captionX(firstMiddle, 2 * w, w);
     const Integer y = getSeriesLabelLocation(g);
     g.ForeColor = titleColor;
     for (Integer k = 1; k <= captions.Ubound(); ++k) {
-      drawCenteredString(captions(k), captionX, y, g);
-      captionX = CInt(AsDouble(captionX) + 2 * w);
+      drawCenteredString(captions(k), captionX.X(), y, g);
+      captionX.Next();
     }
   }
 
   if (seriesValues) {
-    Integer totalX = CInt(firstMiddle);
+    BarSlots totalX(firstMiddle, 2 * w, w);
     g.ForeColor = titleColor;
     for (const SeriesTotals& t : totals) {
-      drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, totalX);
-      totalX = CInt(AsDouble(totalX) + 2 * w);
+      drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, totalX.X());
+      totalX.Next();
     }
   }
 
@@ -84,17 +121,23 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
   g.ForeColor = c;
   g.FillRect(x, top, width, h);
 
-  String suffix;
-  if (labelValues) {
-    if (value != 0 || showZeroValues) {
-      const Integer y = labelLocationTop(AsDouble(value), top, bottom, g.TextHeight());
-      addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), y);
-      suffix = " : LTop: " + CStr(y) + " w LHt: " + CStr(g.TextHeight());
-    } else {
-      suffix = ": Zero value so not showing.";
-    }
+  const bool labelled = labelValues && (value != 0 || showZeroValues);
+  Integer textHeight = 0, labelY = 0;
+  if (labelled) {
+    textHeight = g.TextHeight();
+    labelY = labelLocationTop(AsDouble(value), top, bottom, textHeight);
+    addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), labelY);
   }
-  Log(" :: Stacked Bar value: " + CStr(value) + " (" + CStr(top) + " to " + CStr(bottom) + ")" + suffix);
+
+  // The line is built after every other call, so nothing else can use the shared buffer meanwhile.
+  LogLine line(Name);
+  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
+  if (labelled) {
+    line << " : LTop: " << labelY << " w LHt: " << textHeight;
+  } else if (labelValues) {
+    line << ": Zero value so not showing.";
+  }
+  line.Write();
   return h;
 }
 

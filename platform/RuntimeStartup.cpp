@@ -8,6 +8,7 @@
 
 #include "platform/Application.h"
 #include "platform/Runtime.h"
+#include "platform/System.h"
 #include "platform/Window.h"
 
 namespace zp {
@@ -36,7 +37,9 @@ String ProgramName(char** argv) {
   return argv[0];
 }
 
+// Both ways out after this message skip nothing that the log still holds: it goes first.
 void ExplainMissingDisplay(const String& program) {
+  System::FlushDebugLog();
   String base = QFileInfo(QString::fromStdString(program)).fileName().toStdString();
   std::fprintf(stderr,
                "%s needs a graphical display, and none could be opened.\n"
@@ -147,6 +150,7 @@ void RuntimePerformFinalizers() {
   // The toolkit goes while its own global state still stands; left to the exit handlers, it
   // would be torn down after that state and crash on the way out.
   s.ownApp.reset();
+  System::FlushDebugLog();
 }
 
 // A start-up that broke off before the event loop is a failure, whatever was reported on the way.

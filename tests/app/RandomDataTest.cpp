@@ -148,6 +148,34 @@ TEST_F(ScriptedRandomData, EveryGeneratorStartsTheChartAfresh) {
   }
 }
 
+TEST_F(ScriptedRandomData, TwentySixSeriesOfTwentySixValuesSpreadTheirBarsOverThePlot) {
+  // 676 bars and 27 gaps on a plot narrower than 703 pixels, beside the legend the window shows.
+  random.fallback = [](Integer low, Integer high) { return std::max(low, high / 2); };
+  SetCounts(26, 26);
+  ASSERT_TRUE(Chart().legendShow);
+  ASSERT_EQ(Chart().chartType, ChartType::bar);
+  ASSERT_LT(Chart().chartWidth, 703);
+
+  const std::vector<RecordingGraphics::Call> drawn = Probe().Drawing(Probe().Drawings() - 1);
+  // The left columns of the bars standing on the zero line. The values are all equal, so a bar
+  // that shares its column with a later one is hidden by it and not filled.
+  std::vector<Integer> bars;
+  for (const auto& c : drawn) {
+    if (c.op != RecordingGraphics::Op::FillRect || c.color == Chart().shadowColor) continue;
+    if (c.x == 0 && c.y == 0) continue;  // the background
+    if (c.y + c.h != Chart().yzero || c.h < 1) continue;
+    EXPECT_EQ(c.w, 1);
+    bars.push_back(c.x);
+  }
+  ASSERT_FALSE(bars.empty());
+  EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end()));
+  const Integer left = Chart().marginLeft + (Chart().legendLocation == LegendLocation::left ? Chart().legendWidth : 0);
+  EXPECT_LE(bars.front() - left, 1);
+  EXPECT_LE(left + Chart().chartWidth - bars.back(), 2);
+  bars.erase(std::unique(bars.begin(), bars.end()), bars.end());
+  EXPECT_GT(static_cast<Integer>(bars.size()), Chart().chartWidth * 9 / 10) << "columns with a bar";
+}
+
 TEST_F(RandomData, RealDrawsStayWithinTheirRanges) {
   SetCounts(4, 26);
   for (auto range : {std::make_pair(Integer{-100}, Integer{100}), std::make_pair(Integer{-100000}, Integer{1000000})}) {

@@ -1,4 +1,8 @@
+#include <QImage>
+
 #include "ChartFixture.h"
+#include "chart/BarSlots.h"
+#include "platform/detail/PictureImage.h"
 
 using namespace zp;
 using namespace zp::test;
@@ -202,4 +206,145 @@ TEST_F(BarChart, ABarDrawnAloneRecordsItsLabelUnlessItIsAShadow) {
   EXPECT_EQ(chart.valueLabels->at(0).Value, 4);
   EXPECT_EQ(chart.valueLabels->at(0).PointX, 25);
   EXPECT_EQ(chart.valueLabels->at(0).PointY, 200);
+}
+
+namespace {
+
+// A comma list of count copies of one value.
+String Repeated(const char* value, Integer count) {
+  String list;
+  for (Integer i = 0; i < count; ++i) list += (i == 0 ? "" : ",") + String(value);
+  return list;
+}
+
+}  // namespace
+
+TEST_F(BarChart, BarsNarrowerThanAPixelSpreadAcrossThePlotAndWiderOnesKeepTheirCursor) {
+  struct Case {
+    Integer plotWidth;  // 98 values in one group: 100 slots
+    Integer first, last, columns, captionMiddle;
+  };
+  const Case cases[] = {
+      // 0.99 a slot: the exact edges 2.99, 3.98, ... truncate to one column after another.
+      {99, 2, 99, 98, 51},  // the group spans 2.99 to 100.01
+      // 1.01 a slot: the Integer cursor starts at 3 and moves one column a bar, as always.
+      {101, 3, 100, 98, 52},  // the group spans 3 to 101
+      // Half a pixel a slot: two bars a column, the group over half the plot's 50 columns.
+      {50, 2, 51, 50, 27},  // the group spans 2.5 to 51.5
+  };
+  for (const Case& c : cases) {
+    g = RecordingGraphics(c.plotWidth + 4, kHeight);
+    Draw({{"Jan", Repeated("5", 98).c_str()}});
+
+    // Every bar records its label ("5", 6 wide) centred on the bar's column.
+    std::vector<Integer> columns;
+    for (const Text& label : TextsOf(Select(g.calls, Op::String, chart.labelColor))) columns.push_back(label.x + 3);
+    ASSERT_EQ(columns.size(), 98u) << c.plotWidth;
+    EXPECT_TRUE(std::is_sorted(columns.begin(), columns.end())) << c.plotWidth;
+    EXPECT_EQ(columns.front(), c.first) << c.plotWidth;
+    EXPECT_EQ(columns.back(), c.last) << c.plotWidth;
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    EXPECT_EQ(columns.size(), static_cast<std::size_t>(c.columns)) << c.plotWidth;
+
+    // The bars are all equal, so on a column of two the second hides the first: one fill a column.
+    const std::vector<Box> bars = Bars(), shadows = Shadows();
+    ASSERT_EQ(bars.size(), columns.size()) << c.plotWidth;
+    ASSERT_EQ(shadows.size(), bars.size()) << c.plotWidth;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      EXPECT_EQ(bars[i].x, columns[i]) << c.plotWidth << " bar " << i;
+      EXPECT_EQ(bars[i].w, 1) << c.plotWidth << " bar " << i;
+      EXPECT_EQ(shadows[i].x, bars[i].x + 1) << c.plotWidth << " bar " << i;
+      EXPECT_EQ(shadows[i].w, 2) << c.plotWidth << " bar " << i;
+    }
+    const std::vector<Text> captions = TextsOf(Select(g.calls, Op::String, chart.titleColor));
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0].x, c.captionMiddle - 9) << c.plotWidth;  // "Jan" is 18 wide
+  }
+}
+
+TEST_F(BarChart, TenThousandBarsOnSevenHundredPixelsCoverThePlot) {
+  g = RecordingGraphics(704, kHeight);  // the plot spans columns 2 to 701
+  chart.clearValues();
+  const String list = Repeated("5", 100);
+  for (Integer j = 0; j < 100; ++j) chart.addSeries("S", list);
+  chart.barChart(g);
+
+  EXPECT_EQ(TextsOf(Select(g.calls, Op::String, chart.labelColor)).size(), 10000u) << "a label for every bar";
+  const std::vector<Box> bars = Bars(), shadows = Shadows();
+  ASSERT_EQ(shadows.size(), bars.size());
+  EXPECT_TRUE(NeverLeft(bars));
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    ASSERT_EQ(bars[i].w, 1) << i;
+    ASSERT_EQ(shadows[i].x, bars[i].x + 1) << i;
+  }
+  // 10,101 slots of 0.0693 pixels: the first bar one slot in (2.07), the last two slots before
+  // the end (701.86); a gap of one slot between groups never leaves a column out.
+  EXPECT_EQ(bars.front().x, 2);
+  EXPECT_EQ(bars.back().x, 701);
+  EXPECT_EQ(Columns(bars), 700u);
+  // Equal bars: of the 14 or so of a group on one column only the last is filled (a column
+  // shared by two groups has one of each, as each caption goes over its own group).
+  EXPECT_LE(bars.size(), 800u);
+
+  std::vector<Text> captions = TextsOf(Select(g.calls, Op::String, chart.titleColor));
+  ASSERT_EQ(captions.size(), 100u);
+  EXPECT_TRUE(std::is_sorted(captions.begin(), captions.end(),
+                             [](const Text& a, const Text& b) { return a.x < b.x; }));
+  EXPECT_EQ(captions.front().x + 3, 5);   // "S" centred on its group, 2.07 to 9.00
+  EXPECT_EQ(captions.back().x + 3, 698);  // and on the last, 695.00 to 701.93
+}
+
+// Narrow bars hidden whole by later bars of their column are not filled; what the picture
+// shows is exactly what filling every bar in turn shows.
+TEST_F(BarChart, NarrowBarsLeaveTheSamePixelsAsFillingEveryBarInTurn) {
+  chart.shadowSize = 2;
+  chart.labelSeries = false;
+  chart.rules = RuleStyle::none;
+  chart.clearValues();
+  for (Integer j = 0; j < 3; ++j) {
+    String list;  // long and short bars, both sides of the zero line, in a mixed order
+    for (Integer i = 0; i < 300; ++i) list += (i == 0 ? "" : ",") + std::to_string((i * 37 + j * 11) % 41 - 15);
+    chart.addSeries("S", list);
+  }
+  constexpr Integer kW = 304, kH = 227;  // 904 slots on a plot of 300 columns
+
+  RecordingGraphics recording(kW, kH);
+  chart.barChart(recording);
+  std::size_t filled = 0;
+  for (const Call& c : recording.Of(Op::FillRect)) filled += c.color != kShadow ? 1 : 0;
+  EXPECT_LT(filled, 900u) << "some bars are hidden, or this test shows nothing";
+
+  Picture::SurfaceFactory recordingPictures = Picture::SetSurfaceFactory({});  // real pixels
+  Picture drawn(kW, kH, 32), everyBar(kW, kH, 32);
+  chart.barChart(*drawn.Graphics());
+  // The same bars at the same places, every one filled: shadows, then bars, then labels.
+  zp::Graphics& all = *everyBar.Graphics();
+  chart.calcChartScale(all);
+  const Double w = static_cast<Double>(chart.chartWidth) / (3.0 * static_cast<Double>(chart.valueCount) + 4.0);
+  const Double start = static_cast<Double>(chart.marginLeft) + w;
+  for (bool shadow : {true, false}) {
+    BarSlots x(start, w, w);
+    for (Integer j = 1; j <= 3; ++j) {
+      for (Integer k = 1; k <= CountFields(chart.series(j), ","); ++k) {
+        chart.barChartBar(all, x.X(), Val(NthField(chart.series(j), ",", k)), x.BarWidth(),
+                          shadow ? kShadow : chart.getPaletteColor(k), shadow);
+        x.Next();
+      }
+      x.Next();
+    }
+  }
+  chart.drawValueLabels(all);
+
+  const QImage& a = detail::PictureImage(drawn);
+  const QImage& b = detail::PictureImage(everyBar);
+  int differing = 0, painted = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+      painted += qAlpha(a.pixel(x, y)) != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(painted, kW * kH / 10) << "the bars are on the picture";
+  Picture::SetSurfaceFactory(std::move(recordingPictures));
 }

@@ -3,6 +3,8 @@
 // 6 pixels wide, lines 15 high), and measuring its legend with those metrics too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "chart/Zentaplot.h"
 #include "platform/Picture.h"
 #include "platform/RecordingGraphics.h"
@@ -119,6 +121,19 @@ inline std::vector<Text> TextsOf(const std::vector<Call>& calls) {
 }
 inline std::ostream& operator<<(std::ostream& os, const Text& t) {
   return os << "{\"" << t.text << "\", " << t.x << ", " << t.y << ", #" << std::hex << t.color << std::dec << "}";
+}
+
+// The distinct columns that recorded boxes or calls start on, and whether they never step left.
+template <class T>
+std::size_t Columns(const std::vector<T>& drawn) {
+  std::vector<Integer> xs;
+  for (const T& d : drawn) xs.push_back(d.x);
+  std::sort(xs.begin(), xs.end());
+  return static_cast<std::size_t>(std::unique(xs.begin(), xs.end()) - xs.begin());
+}
+template <class T>
+bool NeverLeft(const std::vector<T>& drawn) {
+  return std::is_sorted(drawn.begin(), drawn.end(), [](const T& a, const T& b) { return a.x < b.x; });
 }
 
 }  // namespace zp::test

@@ -1,5 +1,6 @@
 #include "ChartFixture.h"
 #include "platform/Picture.h"
+#include "support/StderrCapture.h"
 
 using namespace zp;
 using namespace zp::test;
@@ -255,4 +256,68 @@ TEST_F(Pipeline, PaintDrawsNothing) {
   chart.Event_Paint(g);
   EXPECT_TRUE(g.calls.empty());
   EXPECT_TRUE(screen->calls.empty());
+}
+
+namespace {
+
+// A surface that runs a step of the test as the drawing puts up its closing frame.
+class FrameWatch : public RecordingGraphics {
+ public:
+  using RecordingGraphics::RecordingGraphics;
+  std::function<void()> atFrame;
+  void DrawRect(Integer x, Integer y, Integer w, Integer h) override {
+    RecordingGraphics::DrawRect(x, y, w, h);
+    if (x == 0 && y == 0 && w == Width() && h == Height() && atFrame) atFrame();
+  }
+};
+
+}  // namespace
+
+TEST_F(Pipeline, ADrawingsLogLinesReachStandardErrorWhenItEndsHoweverItEnds) {
+  struct Case {
+    const char* what;
+    const char* values;  // of the one series; empty: no series at all
+    bool throwAtFrame;
+    std::vector<String> lines;  // the lines that must be out when the drawing is over
+  };
+  const Case cases[] = {
+      {"a whole drawing", "3,-2,5", false,
+       {"ZT :: >>> Series: 1 of 1", "ZT :: Stacked Bar value: 3", "ZT :: Stacked Bar value: -2",
+        "ZT :: Stacked Bar value: 5", "ZT :: titleFont"}},
+      {"a drawing that stops early", nullptr, false, {"ZT :: No series found. Not drawing chart."}},
+      {"a drawing that an exception stops", "3,-2,5", true,
+       {"ZT :: >>> Series: 1 of 1", "ZT :: Stacked Bar value: 3", "ZT :: Stacked Bar value: -2",
+        "ZT :: Stacked Bar value: 5", "ZT :: titleFont"}},
+  };
+  for (const Case& c : cases) {
+    chart.clearValues();
+    if (c.values != nullptr) chart.addSeries("A", c.values);
+    chart.chartType = ChartType::stackedBar;
+    NoLogSink toStderr;
+    StderrCapture err;
+    FrameWatch surface(kWidth, kHeight);
+    String atFrame = "(no frame)";
+    surface.atFrame = [&] {
+      atFrame = err.Text();
+      if (c.throwAtFrame) throw IOException("the surface went away");
+    };
+    EXPECT_EQ(c.throwAtFrame, [&] {
+      try {
+        chart.drawToGraphics(surface);
+      } catch (const IOException&) {
+        return true;
+      }
+      return false;
+    }()) << c.what;
+
+    if (c.values != nullptr) {
+      EXPECT_EQ(atFrame, "") << c.what << ": nothing written while it draws";
+    }
+    const std::vector<String> lines = err.Lines();
+    std::size_t found = 0;  // the expected lines in order, each the start of a line written
+    for (const String& line : lines) {
+      if (found < c.lines.size() && line.rfind(c.lines[found], 0) == 0) ++found;
+    }
+    EXPECT_EQ(found, c.lines.size()) << c.what << ":\n" << err.Text();
+  }
 }

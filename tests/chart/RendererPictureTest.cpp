@@ -77,6 +77,29 @@ TEST_F(RendererPictureTest, LineRunsInItsValueIndexColour) {
   EXPECT_EQ(At(image, 152, row - 10), chart.bgcolor);
 }
 
+TEST_F(RendererPictureTest, TenThousandBarsOrStacksColourEveryColumnOfThePlot) {
+  chart.labelValues = false;
+  chart.labelSeries = false;
+  chart.rules = RuleStyle::none;
+  for (Integer type : {ChartType::bar, ChartType::stackedBar}) {
+    chart.clearValues();
+    chart.chartType = type;
+    if (type == ChartType::bar) {
+      String list = "5";  // one group of 10,000 bars
+      for (Integer i = 1; i < 10000; ++i) list += ",5";
+      chart.addSeries("", list);
+    } else {
+      for (Integer i = 0; i < 10000; ++i) chart.addSeries("", "5");  // 10,000 stacks
+    }
+    // The plot spans columns 2 to 701; the margin's outline covers column 2.
+    const QImage& image = Draw(704, 227);
+    const int row = static_cast<int>(chart.yzero) - 1;  // every bar and first segment ends here
+    int empty = 0;
+    for (int x = 3; x <= 700; ++x) empty += At(image, x, row) == chart.bgcolor ? 1 : 0;
+    EXPECT_EQ(empty, 0) << type;
+  }
+}
+
 // Every input that leaves a division by zero, an empty range or an overflow open still ends
 // with a complete drawing: the frame is drawn last.
 TEST_F(ChartTest, DegenerateInputsStillEndInACompleteDrawing) {

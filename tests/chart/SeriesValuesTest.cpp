@@ -1,20 +1,61 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "chart/SeriesValues.h"
 #include "platform/Text.h"
 
 using namespace zp;
 
+namespace {
+
+// The same Double, bit for bit: -0 and 0 are told apart.
+bool Same(Double a, Double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void ExpectReadAsVal(const String& list) {
+  SeriesValues s(list);
+  ASSERT_EQ(s.Count(), CountFields(list, ",")) << '"' << list << '"';
+  ASSERT_EQ(s.Values().size(), static_cast<std::size_t>(s.Count()));
+  for (Integer k = 1; k <= s.Count(); ++k) {
+    const Double expected = Val(NthField(list, ",", k));
+    EXPECT_TRUE(Same(s(k), expected)) << '"' << list << "\" field " << k << ": " << s(k) << " for " << expected;
+  }
+}
+
+}  // namespace
+
 TEST(SeriesValues, ReadsWhatValOfEachFieldReads) {
-  const char* lists[] = {"",        "0",          "3,7,12",   "-5,5",     "0.1,-0.2", "1,,2", ",",
-                         "abc,4",   " 7, 8x,9 ",  "1e3,2.5e-1", "nan,inf", "5,",       ",5",  "1,2,3,4,5,6,7,8,9,10"};
-  for (const char* list : lists) {
-    SeriesValues s(list);
-    ASSERT_EQ(s.Count(), CountFields(list, ",")) << '"' << list << '"';
-    for (Integer k = 1; k <= s.Count(); ++k) {
-      EXPECT_EQ(s(k), Val(NthField(list, ",", k))) << '"' << list << "\" field " << k;
-    }
-    EXPECT_EQ(s.Values().size(), static_cast<std::size_t>(s.Count()));
+  const char* lists[] = {"",
+                         "0",
+                         "3,7,12",
+                         "-5,5",
+                         "0.1,-0.2",
+                         "1,,2",
+                         ",",
+                         "abc,4",
+                         " 7, 8x,9 ",
+                         "1e3,2.5e-1",
+                         "nan,inf",
+                         "5,",
+                         ",5",
+                         "1,2,3,4,5,6,7,8,9,10",
+                         "-0,+0,+5,-,+,--5,+-5,-+5",
+                         "\t4,  -3,- 3,12abc,12 ,12.,-.5,.5,5e,5e2,5E-1,0x10",
+                         "123456789012345,-123456789012345,1234567890123456,99999999999999999999",
+                         "0000000000000001234,000000000000000,1e400,-1e400,1e-400"};
+  for (const char* list : lists) ExpectReadAsVal(list);
+}
+
+TEST(SeriesValues, ReadsAnyFieldAsValDoes) {
+  // Random fields of the characters that decide how a number reads.
+  const char alphabet[] = "0123456789000-+.eE ,\tx";
+  std::mt19937 random(14);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2), length(0, 40);
+  for (int i = 0; i < 5000; ++i) {
+    String list(length(random), ' ');
+    for (char& c : list) c = alphabet[pick(random)];
+    ExpectReadAsVal(list);
   }
 }
 

@@ -212,3 +212,71 @@ TEST_F(StackedBarTest, ExtremeValuesOnATinyFixedRangeSaturateInsteadOfOverflowin
   EXPECT_EQ(fills[0].h, std::numeric_limits<Integer>::max());
   EXPECT_EQ(LogWith({"Stacked Bar value"}).size(), 4u);
 }
+
+TEST_F(StackedBarTest, StacksNarrowerThanAPixelSpreadAcrossThePlotAndWiderOnesKeepTheirCursor) {
+  struct Case {
+    Integer plotWidth;  // 50 stacks: 101 stack widths
+    Integer first, last, columns;
+  };
+  const Case cases[] = {
+      {100, 2, 100, 50},  // 0.990 wide: the exact edges 2.99, 4.97, ... one step of 1.98 apart
+      {102, 3, 101, 50},  // 1.010 wide: the Integer cursor from 3, two columns a stack, as always
+      {40, 2, 41, 40},    // 0.396 wide: steps below a pixel, so every column gets a stack
+  };
+  for (const Case& c : cases) {
+    g = Surface(c.plotWidth + 4, 227);
+    chart.clearValues();
+    for (Integer j = 0; j < 50; ++j) chart.addSeries("A", "1");
+    chart.seriesValues = true;
+    chart.seriesValueLocation = SeriesValueLocation::top;
+    chart.shadowSize = 2;
+    Draw(g);
+
+    const std::vector<Call> stacks = Select(g.calls, Op::FillRect, kFirst);
+    const std::vector<Call> strips = Select(g.calls, Op::FillRect, kShadow);
+    ASSERT_EQ(stacks.size(), 50u) << c.plotWidth;
+    ASSERT_EQ(strips.size(), 50u) << c.plotWidth;
+    EXPECT_EQ(stacks.front().x, c.first) << c.plotWidth;
+    EXPECT_EQ(stacks.back().x, c.last) << c.plotWidth;
+    EXPECT_EQ(Columns(stacks), static_cast<std::size_t>(c.columns)) << c.plotWidth;
+    EXPECT_TRUE(NeverLeft(stacks)) << c.plotWidth;
+
+    // Labels, captions and totals ("1", "A" and "1", each 6 wide) stand at each stack's middle:
+    // the stack's column, or the next one for a stack whose exact middle lies there. The total
+    // is drawn one column right of that middle.
+    const std::vector<Text> labels = Labels(), titles = Texts(chart.titleColor);
+    ASSERT_EQ(labels.size(), stacks.size());
+    ASSERT_EQ(titles.size(), 2 * stacks.size());
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+      EXPECT_EQ(stacks[i].w, 1) << c.plotWidth << " stack " << i;
+      EXPECT_EQ(strips[i].x, stacks[i].x + 1) << c.plotWidth << " stack " << i;
+      EXPECT_EQ(labels[i].x + 3, stacks[i].x) << c.plotWidth << " stack " << i;
+      const Integer caption = titles[i].x + 3, total = titles[stacks.size() + i].x + 3 - 1;
+      EXPECT_GE(caption, stacks[i].x) << c.plotWidth << " stack " << i;
+      EXPECT_LE(caption, stacks[i].x + 1) << c.plotWidth << " stack " << i;
+      EXPECT_EQ(total, caption) << c.plotWidth << " stack " << i;
+    }
+  }
+}
+
+TEST_F(StackedBarTest, TenThousandStacksOnSevenHundredPixelsCoverThePlot) {
+  g = Surface(704, 227);  // the plot spans columns 2 to 701
+  chart.labelValues = false;
+  for (Integer j = 0; j < 10000; ++j) chart.addSeries("", "1,-1");
+  Draw(g);
+
+  const std::vector<Call> ups = Select(g.calls, Op::FillRect, kFirst);
+  const std::vector<Call> downs = Select(g.calls, Op::FillRect, kSecond);
+  ASSERT_EQ(ups.size(), 10000u);
+  ASSERT_EQ(downs.size(), ups.size());
+  EXPECT_TRUE(NeverLeft(ups));
+  for (std::size_t i = 0; i < ups.size(); ++i) {
+    ASSERT_EQ(ups[i].w, 1) << i;
+    ASSERT_EQ(downs[i].x, ups[i].x) << i;
+  }
+  // 20,001 widths of 0.035 pixels: the first stack one width in, the last one before the end.
+  EXPECT_EQ(ups.front().x, 2);
+  EXPECT_EQ(ups.back().x, 701);
+  EXPECT_EQ(Columns(ups), 700u);
+  EXPECT_EQ(LogWith({">>>", "Stacked Bar"}).size(), 30000u);
+}
