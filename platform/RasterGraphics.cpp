@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QStaticText>
@@ -15,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/Text.h"
+#include "platform/detail/GlyphText.h"
 #include "platform/detail/PaintTarget.h"
 
 namespace zp {
@@ -56,8 +58,12 @@ std::vector<FontEntry*>& LiveFonts() {
   return *fonts;
 }
 
+// Tells fonts apart for as long as the program runs; an entry's address may come back once the
+// font cache has let it go.
+std::uint64_t lastFontSerial = 0;
+
 struct FontEntry {
-  explicit FontEntry(const QFont& f) : font(f), metricsF(f) {
+  explicit FontEntry(const QFont& f) : font(f), metricsF(f), serial(++lastFontSerial) {
     QFontMetrics metrics(f);
     height = metrics.height();
     ascent = metricsF.ascent();
@@ -108,8 +114,21 @@ struct FontEntry {
     return e.width;
   }
 
+  // The numeric texts this font draws glyph by glyph; learnt when the font first meets one.
+  detail::GlyphText& Glyphs() {
+    if (!glyphs) glyphs = std::make_unique<detail::GlyphText>(font);
+    return *glyphs;
+  }
+  bool GlyphsCover(const String& text) {
+    // Most texts fail on their first character: no need to learn the glyphs for them.
+    if (text.empty() || detail::GlyphText::kCharacters.find(text.front()) == std::string_view::npos) return false;
+    return Glyphs().Covers(text);
+  }
+
   QFont font;
   QFontMetricsF metricsF;
+  const std::uint64_t serial;
+  std::unique_ptr<detail::GlyphText> glyphs;
   Integer height = 0;
   qreal ascent = 0;
   std::unordered_map<String, TextEntry> texts;
@@ -204,10 +223,19 @@ struct RasterGraphics::Impl {
       return nullptr;
     }
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painterFont = nullptr;
+    painterFont = 0;
     penColor.reset();
     target->Began(*painter);
     pixels = DirectPixels(device);
+    // Glyph positions are worked out in the image's own pixels.
+    glyphPath = device->devType() == QInternal::Image && painter->paintEngine()->type() == QPaintEngine::Raster &&
+                painter->deviceTransform().isIdentity() && painter->combinedTransform().isIdentity();
+    // Glyphs blend into premultiplied words alone (or words without alpha) as Qt blends them.
+    textPixels.reset();
+    if (pixels && static_cast<QImage*>(device)->format() != QImage::Format_ARGB32) {
+      const bool opaque = static_cast<QImage*>(device)->format() == QImage::Format_RGB32;
+      textPixels = detail::GlyphText::Pixels{pixels->bits, pixels->stride, pixels->width, pixels->height, opaque};
+    }
     return &*painter;
   }
 
@@ -236,6 +264,7 @@ struct RasterGraphics::Impl {
     if (painter && painter->isActive()) painter->end();
     painter.reset();
     pixels.reset();
+    textPixels.reset();
   }
 
   // Text needs a GUI application for its fonts; without one there is nothing to measure with.
@@ -256,8 +285,12 @@ struct RasterGraphics::Impl {
   std::shared_ptr<FontEntry> font;
   Double fontSize = 0;
   String fontFamily;
-  // What the painter holds, so text does not rebuild font and pen for every string.
-  const FontEntry* painterFont = nullptr;
+  // Whether covered numeric texts may be drawn glyph by glyph on this painter.
+  bool glyphPath = false;
+  std::optional<detail::GlyphText::Pixels> textPixels;
+  // What the painter holds, so text does not rebuild font and pen for every string. The font is
+  // told by its serial number: a new font entry may reuse the address of a released one.
+  std::uint64_t painterFont = 0;
   std::optional<QRgb> penColor;
 };
 
@@ -402,24 +435,49 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
   if (f == nullptr) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
+  auto setPen = [&] {
+    QColor color = ToQColor(ForeColor);
+    if (impl_->penColor != color.rgba()) {
+      p->setPen(color);
+      impl_->penColor = color.rgba();
+    }
+  };
+  const QPointF topLeft(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent);
+  if (impl_->glyphPath && f->GlyphsCover(text)) {
+    detail::GlyphText& glyphs = f->Glyphs();
+    const qreal width = glyphs.Width(text);
+    if (wrapWidth <= 0 || width <= static_cast<qreal>(wrapWidth)) {
+      // A text wholly off the image paints nothing; a line's height on every side covers any
+      // glyph reaching out of its box.
+      const QSize size = impl_->target->LogicalSize();
+      const auto margin = static_cast<qreal>(f->height);
+      if (topLeft.x() - margin >= size.width() || topLeft.x() + width + margin <= 0 ||
+          topLeft.y() - margin >= size.height() || topLeft.y() + 2 * margin <= 0)
+        return;
+      if (impl_->textPixels && AlphaOf(ForeColor) == 0) {
+        glyphs.Blit(*impl_->textPixels, topLeft, text, static_cast<quint32>(ForeColor & 0xFFFFFF));
+      } else {
+        setPen();
+        glyphs.Draw(*p, topLeft, text);
+      }
+      return;
+    }
+  }
   TextEntry& e = f->Text(text);
   bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
   const QStaticText& st = wraps ? f->Wrapped(e, text, wrapWidth) : f->Line(e, text);
-  if (impl_->painterFont != f) {
+  if (impl_->painterFont != f->serial) {
     p->setFont(f->font);
-    impl_->painterFont = f;
+    impl_->painterFont = f->serial;
   }
-  QColor color = ToQColor(ForeColor);
-  if (impl_->penColor != color.rgba()) {
-    p->setPen(color);
-    impl_->penColor = color.rgba();
-  }
-  p->drawStaticText(QPointF(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent), st);
+  setPen();
+  p->drawStaticText(topLeft, st);
 }
 
 Double RasterGraphics::StringWidth(const String& text) {
   FontEntry* f = impl_->Font(*this);
   if (f == nullptr || text.empty()) return 0;
+  if (f->GlyphsCover(text)) return f->Glyphs().Width(text);
   return f->Width(f->Text(text), text);
 }
 
@@ -428,6 +486,7 @@ Integer RasterGraphics::StringHeight(const String& text, Integer wrapWidth) {
   if (f == nullptr) return 0;
   bool multiLine = text.find('\n') != String::npos;
   if (!multiLine && (text.empty() || wrapWidth <= 0)) return f->height;
+  if (f->GlyphsCover(text) && f->Glyphs().Width(text) <= static_cast<qreal>(wrapWidth)) return f->height;
   TextEntry& e = f->Text(text);
   bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
   if (!wraps && !multiLine) return f->height;

@@ -1,0 +1,192 @@
+#include "platform/detail/GlyphText.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextLayout>
+#include <cmath>
+
+namespace zp::detail {
+
+GlyphText::GlyphText(const QFont& font) {
+  // Right-to-left applications align and order lines differently; they lay out every text.
+  if (QGuiApplication::layoutDirection() != Qt::LeftToRight) return;
+  // A font that kerns or shapes its signs may still set its digits side by side.
+  if (!Learn(font, kCharacters)) Learn(font, kCharacters.substr(0, 10));
+  lineHeight_ = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+  run_.setRawFont(rawFont_);
+}
+
+bool GlyphText::Learn(const QFont& font, std::string_view chars) {
+  // Every ordered pair side by side: kerning and ligatures act between neighbours.
+  QString pairs;
+  for (char a : chars) {
+    for (char b : chars) pairs += QLatin1Char(a), pairs += QLatin1Char(b);
+  }
+  QTextLayout layout(pairs, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1) return false;  // a fallback font stepped in, or the text split
+  const QList<quint32> indexes = runs[0].glyphIndexes();
+  const QList<QPointF> positions = runs[0].positions();
+  if (indexes.size() != pairs.size() || positions.size() != pairs.size()) return false;  // ligatures
+
+  std::array<Glyph, 128> learnt{};
+  const QFontMetricsF metrics(font);
+  const qreal baseline = positions[0].y();
+  qreal x = 0;
+  for (qsizetype i = 0; i < pairs.size(); ++i) {
+    const auto c = static_cast<unsigned char>(pairs[i].toLatin1());
+    Glyph& g = learnt[c];
+    if (!g.usable) {
+      g = {indexes[i], metrics.horizontalAdvance(QString(QLatin1Char(static_cast<char>(c)))), true};
+      if (g.index == 0 || g.advance <= 0) return false;  // the font has no glyph of its own for it
+    }
+    // Each glyph must stand where the cached advances put it, unchanged, on one baseline.
+    if (indexes[i] != g.index || positions[i].x() != x || positions[i].y() != baseline) return false;
+    x += g.advance;
+  }
+  if (metrics.horizontalAdvance(pairs) != x) return false;
+  glyphs_ = learnt;
+  rawFont_ = runs[0].rawFont();
+  baseline_ = baseline;
+  return true;
+}
+
+bool GlyphText::Covers(std::string_view text) const {
+  if (text.empty()) return false;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= glyphs_.size() || !glyphs_[u].usable) return false;
+  }
+  return true;
+}
+
+qreal GlyphText::Width(std::string_view text) const {
+  // Advances are whole 64ths of a pixel, as Qt keeps them: the sum is exact, in any order.
+  qreal width = 0;
+  for (char c : text) width += glyphs_[static_cast<unsigned char>(c)].advance;
+  return width;
+}
+
+void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) {
+  indexes_.clear();
+  positions_.clear();
+  qreal x = 0;
+  for (char c : text) {
+    const Glyph& g = glyphs_[static_cast<unsigned char>(c)];
+    indexes_.push_back(g.index);
+    positions_.emplace_back(x, baseline_);
+    x += g.advance;
+  }
+  run_.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
+  painter.drawGlyphRun(topLeft, run_);
+}
+
+}  // namespace zp::detail
+
+namespace zp::detail {
+
+namespace {
+
+// Qt's blend of a colour over a pixel by 8-bit coverage (its INTERPOLATE_PIXEL_255), so that the
+// blitted text has the very pixels the raster engine would give.
+inline quint32 Interpolate255(quint32 x, quint32 a, quint32 y, quint32 b) {
+  quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+  t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+  t &= 0xff00ff;
+  x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+  x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+  x &= 0xff00ff00;
+  return x | t;
+}
+
+// Qt's scaling of a pixel by an 8-bit factor (its BYTE_MUL).
+inline quint32 ByteMul(quint32 x, quint32 a) {
+  quint32 t = (x & 0xff00ff) * a;
+  t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+  t &= 0xff00ff;
+  x = ((x >> 8) & 0xff00ff) * a;
+  x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+  x &= 0xff00ff00;
+  return x | t;
+}
+
+}  // namespace
+
+const GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
+  const auto key = static_cast<std::uint32_t>(c) << 16 | static_cast<std::uint32_t>(xFraction) << 8 |
+                   static_cast<std::uint32_t>(yFraction);
+  auto it = masks_.find(key);
+  if (it != masks_.end()) return it->second;
+  // Qt draws the glyph in opaque white on transparent black: each pixel's alpha is then the
+  // coverage the raster engine blends any colour with. The origin sits a line from every edge.
+  const int margin = lineHeight_ + 2;
+  QImage scratch(3 * margin, 4 * margin, QImage::Format_ARGB32_Premultiplied);
+  scratch.fill(0);
+  {
+    QPainter painter(&scratch);
+    painter.setPen(Qt::white);
+    const quint32 index = glyphs_[c].index;
+    const QPointF origin(0, 0);
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setRawData(&index, &origin, 1);
+    painter.drawGlyphRun(QPointF(margin + xFraction / 64.0, 2 * margin + yFraction / 64.0), run);
+  }
+  int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
+  for (int y = 0; y < scratch.height(); ++y) {
+    const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width(); ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  Mask mask;
+  if (right >= left) {
+    mask = {left - margin, top - 2 * margin, right - left + 1, bottom - top + 1, {}};
+    mask.coverage.reserve(static_cast<std::size_t>(mask.width * mask.height));
+    for (int y = top; y <= bottom; ++y) {
+      const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
+      for (int x = left; x <= right; ++x) mask.coverage.push_back(static_cast<uchar>(qAlpha(line[x])));
+    }
+  }
+  return masks_.emplace(key, std::move(mask)).first->second;
+}
+
+void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb) {
+  const quint32 color = 0xff000000u | rgb;
+  // Positions in 64ths of a pixel, as Qt keeps them; exact for the coordinates drawn here.
+  auto x64 = static_cast<qint64>(std::llround(topLeft.x() * 64));
+  const auto y64 = static_cast<qint64>(std::llround((topLeft.y() + baseline_) * 64));
+  const auto yFraction = static_cast<int>(y64 & 63);
+  const qint64 yWhole = y64 >> 6;
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const Mask& mask = MaskFor(c, static_cast<int>(x64 & 63), yFraction);
+    const qint64 left = (x64 >> 6) + mask.left, top = yWhole + mask.top;
+    x64 += static_cast<qint64>(std::llround(glyphs_[c].advance * 64));
+    // The part of the mask inside the image.
+    const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, pixels.width);
+    const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, pixels.height);
+    for (qint64 y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<quint32*>(pixels.bits + y * pixels.stride);
+      const uchar* cover = mask.coverage.data() + (y - top) * mask.width - left;
+      for (qint64 x = x0; x < x1; ++x) {
+        const quint32 a = cover[x];
+        if (a == 255) {
+          row[x] = color;
+        } else if (a != 0) {
+          row[x] = pixels.opaque ? ByteMul(color, a) + ByteMul(row[x], 255 - a)
+                                 : Interpolate255(color, a, row[x], 255 - a);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace zp::detail
