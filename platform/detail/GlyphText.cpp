@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QTextLayout>
 #include <cmath>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace zp::detail {
 
@@ -42,7 +46,9 @@ bool GlyphText::Learn(const QFont& font, std::string_view chars) {
     const auto c = static_cast<unsigned char>(pairs[i].toLatin1());
     Glyph& g = learnt[c];
     if (!g.usable) {
-      g = {indexes[i], metrics.horizontalAdvance(QString(QLatin1Char(static_cast<char>(c)))), true};
+      g = {indexes[i], metrics.horizontalAdvance(QString(QLatin1Char(static_cast<char>(c)))), true,
+           kCharacters.find(static_cast<char>(c)), 0};
+      g.advance64 = static_cast<qint64>(std::llround(g.advance * 64));
       if (g.index == 0 || g.advance <= 0) return false;  // the font has no glyph of its own for it
     }
     // Each glyph must stand where the cached advances put it, unchanged, on one baseline.
@@ -115,9 +121,57 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
   return x | t;
 }
 
+// Blends colour into n words by their coverage. Both of Qt's blends give the colour itself at
+// full coverage and leave the word as it was at none, so every word can take the same sums.
+void BlendRow(quint32* row, const uchar* cover, qint64 n, quint32 color, bool opaque) {
+  qint64 i = 0;
+#ifdef __SSE2__
+  // Four words at a time, each channel in a 16-bit lane: the products and their rounding stay
+  // below 2^16, as in Qt's own two-channels-per-word sums.
+  const __m128i zero = _mm_setzero_si128(), v255 = _mm_set1_epi16(255), v128 = _mm_set1_epi16(128);
+  const __m128i colorLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
+  auto scale = [&](__m128i t) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), v128), 8); };
+  for (; i + 4 <= n; i += 4) {
+    quint32 four = 0;
+    std::memcpy(&four, cover + i, 4);
+    if (four == 0) continue;
+    __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+    a = _mm_unpacklo_epi8(a, a);
+    a = _mm_unpacklo_epi16(a, a);  // each coverage once per channel of its word
+    const __m128i aLo = _mm_unpacklo_epi8(a, zero), aHi = _mm_unpackhi_epi8(a, zero);
+    const __m128i bLo = _mm_sub_epi16(v255, aLo), bHi = _mm_sub_epi16(v255, aHi);
+    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    const __m128i dLo = _mm_unpacklo_epi8(words, zero), dHi = _mm_unpackhi_epi8(words, zero);
+    __m128i lo, hi;
+    if (opaque) {
+      lo = _mm_add_epi16(scale(_mm_mullo_epi16(colorLanes, aLo)), scale(_mm_mullo_epi16(dLo, bLo)));
+      hi = _mm_add_epi16(scale(_mm_mullo_epi16(colorLanes, aHi)), scale(_mm_mullo_epi16(dHi, bHi)));
+    } else {
+      lo = scale(_mm_add_epi16(_mm_mullo_epi16(colorLanes, aLo), _mm_mullo_epi16(dLo, bLo)));
+      hi = scale(_mm_add_epi16(_mm_mullo_epi16(colorLanes, aHi), _mm_mullo_epi16(dHi, bHi)));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const quint32 a = cover[i];
+    if (a != 0) row[i] = opaque ? ByteMul(color, a) + ByteMul(row[i], 255 - a) : Interpolate255(color, a, row[i], 255 - a);
+  }
+}
+
 }  // namespace
 
 const GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
+  if (yFraction != nearYFraction_) {
+    near_ = {};
+    nearYFraction_ = yFraction;
+  }
+  const std::size_t slot = glyphs_[c].slot * 64 + static_cast<std::size_t>(xFraction);
+  if (near_[slot] == nullptr) near_[slot] = &Capture(c, xFraction, yFraction);
+  return *near_[slot];
+}
+
+const GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
   const auto key = static_cast<std::uint32_t>(c) << 16 | static_cast<std::uint32_t>(xFraction) << 8 |
                    static_cast<std::uint32_t>(yFraction);
   auto it = masks_.find(key);
@@ -148,11 +202,14 @@ const GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yF
   }
   Mask mask;
   if (right >= left) {
-    mask = {left - margin, top - 2 * margin, right - left + 1, bottom - top + 1, {}};
+    // Rows are whole groups of four words, as the blend takes them; the rest covers nothing.
+    const int width = (right - left + 4) / 4 * 4;
+    mask = {left - margin, top - 2 * margin, width, bottom - top + 1, {}};
     mask.coverage.reserve(static_cast<std::size_t>(mask.width * mask.height));
     for (int y = top; y <= bottom; ++y) {
       const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
-      for (int x = left; x <= right; ++x) mask.coverage.push_back(static_cast<uchar>(qAlpha(line[x])));
+      for (int x = left; x < left + width; ++x)
+        mask.coverage.push_back(x <= right ? static_cast<uchar>(qAlpha(line[x])) : uchar(0));
     }
   }
   return masks_.emplace(key, std::move(mask)).first->second;
@@ -169,22 +226,14 @@ void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view tex
     const auto c = static_cast<unsigned char>(ch);
     const Mask& mask = MaskFor(c, static_cast<int>(x64 & 63), yFraction);
     const qint64 left = (x64 >> 6) + mask.left, top = yWhole + mask.top;
-    x64 += static_cast<qint64>(std::llround(glyphs_[c].advance * 64));
+    x64 += glyphs_[c].advance64;
     // The part of the mask inside the image.
     const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, pixels.width);
     const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, pixels.height);
     for (qint64 y = y0; y < y1; ++y) {
       auto* row = reinterpret_cast<quint32*>(pixels.bits + y * pixels.stride);
       const uchar* cover = mask.coverage.data() + (y - top) * mask.width - left;
-      for (qint64 x = x0; x < x1; ++x) {
-        const quint32 a = cover[x];
-        if (a == 255) {
-          row[x] = color;
-        } else if (a != 0) {
-          row[x] = pixels.opaque ? ByteMul(color, a) + ByteMul(row[x], 255 - a)
-                                 : Interpolate255(color, a, row[x], 255 - a);
-        }
-      }
+      BlendRow(row + x0, cover + x0, x1 - x0, color, pixels.opaque);
     }
   }
 }

@@ -56,6 +56,8 @@ class GlyphText {
     quint32 index = 0;
     qreal advance = 0;
     bool usable = false;
+    std::size_t slot = 0;  // its place in kCharacters
+    qint64 advance64 = 0;  // in 64ths of a pixel
   };
   // Learns the glyphs of chars from one layout of a text holding every pair of them, and keeps
   // them only if that layout placed each glyph exactly where the cached advances do.
@@ -68,10 +70,16 @@ class GlyphText {
     std::vector<uchar> coverage;
   };
   const Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
+  const Mask& Capture(unsigned char c, int xFraction, int yFraction);
 
   std::array<Glyph, 128> glyphs_{};
   int lineHeight_ = 0;
   std::unordered_map<std::uint32_t, Mask> masks_;
+  // The masks at the fraction of a pixel that baselines have had so far (texts are placed at
+  // whole pixels, so it hardly ever changes), by character and horizontal fraction: found
+  // without hashing for each glyph of a million labels.
+  int nearYFraction_ = -1;
+  std::array<const Mask*, kCharacters.size() * 64> near_{};
   QRawFont rawFont_;
   qreal baseline_ = 0;  // from the layout's top to its first baseline
   QGlyphRun run_;
