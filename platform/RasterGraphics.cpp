@@ -122,7 +122,7 @@ struct FontEntry {
   }
   bool GlyphsCover(const String& text) {
     // Most texts fail on their first character: no need to learn the glyphs for them.
-    if (text.empty() || detail::GlyphText::kCharacters.find(text.front()) == std::string_view::npos) return false;
+    if (text.empty() || !detail::GlyphText::IsCandidate(text.front())) return false;
     return Glyphs().Covers(text);
   }
 

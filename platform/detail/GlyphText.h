@@ -25,6 +25,14 @@ class GlyphText {
  public:
   // The characters a text may hold to take this path, where the font allows.
   static constexpr std::string_view kCharacters = "0123456789-+.,";
+  static constexpr std::array<bool, 256> kCandidates = [] {
+    std::array<bool, 256> table{};
+    for (char c : kCharacters) table[static_cast<unsigned char>(c)] = true;
+    return table;
+  }();
+
+  // Whether c is one of kCharacters, without a search.
+  static bool IsCandidate(char c) { return kCandidates[static_cast<unsigned char>(c)]; }
 
   explicit GlyphText(const QFont& font);
 
