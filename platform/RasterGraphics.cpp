@@ -121,8 +121,9 @@ struct FontEntry {
     return *glyphs;
   }
   bool GlyphsCover(const String& text) {
-    // Most texts fail on their first character: no need to learn the glyphs for them.
-    if (text.empty() || !detail::GlyphText::IsCandidate(text.front())) return false;
+    // Most texts fail on their first character: no need to learn the glyphs for them. A font in
+    // points takes its pixels from the device's resolution, which the glyphs were not learnt at.
+    if (text.empty() || !detail::GlyphText::IsCandidate(text.front()) || font.pixelSize() <= 0) return false;
     return Glyphs().Covers(text);
   }
 
