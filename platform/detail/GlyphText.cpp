@@ -92,10 +92,6 @@ void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) 
   painter.drawGlyphRun(topLeft, run_);
 }
 
-}  // namespace zp::detail
-
-namespace zp::detail {
-
 namespace {
 
 // Qt's blend of a colour over a pixel by 8-bit coverage (its INTERPOLATE_PIXEL_255), so that the
@@ -110,16 +106,8 @@ inline quint32 Interpolate255(quint32 x, quint32 a, quint32 y, quint32 b) {
   return x | t;
 }
 
-// Qt's scaling of a pixel by an 8-bit factor (its BYTE_MUL).
-inline quint32 ByteMul(quint32 x, quint32 a) {
-  quint32 t = (x & 0xff00ff) * a;
-  t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-  t &= 0xff00ff;
-  x = ((x >> 8) & 0xff00ff) * a;
-  x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-  x &= 0xff00ff00;
-  return x | t;
-}
+// Qt's scaling of a pixel by an 8-bit factor (its BYTE_MUL): the same sums with nothing beneath.
+inline quint32 ByteMul(quint32 x, quint32 a) { return Interpolate255(x, a, 0, 0); }
 
 // Blends colour into n words by their coverage. Both of Qt's blends give the colour itself at
 // full coverage and leave the word as it was at none, so every word can take the same sums.

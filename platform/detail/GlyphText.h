@@ -7,8 +7,11 @@
 // once, from Qt's own layout, the glyph and advance of the characters numbers are made of, and
 // proves that in this font they stand side by side unchanged: no kerning, ligature or other
 // shaping between any two of them. A text made only of those characters is then placed from
-// the cached advances and drawn from Qt's glyph cache, giving the picture its layout would give.
+// the cached advances and drawn glyph by glyph, giving the very pixels its layout would give.
 // Any other text (letters, non-ASCII, line breaks, texts to wrap) is laid out as before.
+//
+// What is kept per font is bounded whatever is drawn: one entry per character, and one coverage
+// mask per character and 64th of a pixel of its position.
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
