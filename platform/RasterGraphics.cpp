@@ -258,11 +258,20 @@ struct RasterGraphics::Impl {
     textPixels.reset();
   }
 
+  // Asked three times for each of a million value labels: a family name is a few characters,
+  // compared here without a library call.
+  bool SameFamily(const String& family) const {
+    if (family.size() != fontFamily.size()) return false;
+    for (std::size_t i = 0; i < family.size(); ++i)
+      if (family[i] != fontFamily[i]) return false;
+    return true;
+  }
+
   // Text needs a GUI application for its fonts; without one there is nothing to measure with.
   FontEntry* Font(const Graphics& g) {
     if (qGuiApp == nullptr) return nullptr;
     bool sameSize = g.TextSize == fontSize || (std::isnan(g.TextSize) && std::isnan(fontSize));
-    if (!font || !sameSize || g.TextFont != fontFamily) {
+    if (!font || !sameSize || !SameFamily(g.TextFont)) {
       font = FontFor(g.TextFont, g.TextSize);
       fontSize = g.TextSize;
       fontFamily = g.TextFont;

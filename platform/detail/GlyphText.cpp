@@ -119,26 +119,36 @@ void BlendRow(quint32* row, const uchar* cover, qint64 n, quint32 color, bool op
   const __m128i zero = _mm_setzero_si128(), v255 = _mm_set1_epi16(255), v128 = _mm_set1_epi16(128);
   const __m128i colorLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
   auto scale = [&](__m128i t) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), v128), 8); };
+  // Two words: coverage a and words d in 16-bit lanes.
+  auto blend = [&](__m128i a, __m128i d) {
+    const __m128i ca = _mm_mullo_epi16(colorLanes, a), db = _mm_mullo_epi16(d, _mm_sub_epi16(v255, a));
+    return opaque ? _mm_add_epi16(scale(ca), scale(db)) : scale(_mm_add_epi16(ca, db));
+  };
+  // Coverage bytes c0 c1 ... as c0 c0 c0 c0 c1 c1 c1 c1 ...: once per channel of its word.
+  auto spread = [](quint32 coverage) {
+    const __m128i a = _mm_cvtsi32_si128(static_cast<int>(coverage));
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(a, a), _mm_unpacklo_epi8(a, a));
+  };
   for (; i + 4 <= n; i += 4) {
     quint32 four = 0;
     std::memcpy(&four, cover + i, 4);
     if (four == 0) continue;
-    __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
-    a = _mm_unpacklo_epi8(a, a);
-    a = _mm_unpacklo_epi16(a, a);  // each coverage once per channel of its word
-    const __m128i aLo = _mm_unpacklo_epi8(a, zero), aHi = _mm_unpackhi_epi8(a, zero);
-    const __m128i bLo = _mm_sub_epi16(v255, aLo), bHi = _mm_sub_epi16(v255, aHi);
+    const __m128i a = spread(four);
     const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-    const __m128i dLo = _mm_unpacklo_epi8(words, zero), dHi = _mm_unpackhi_epi8(words, zero);
-    __m128i lo, hi;
-    if (opaque) {
-      lo = _mm_add_epi16(scale(_mm_mullo_epi16(colorLanes, aLo)), scale(_mm_mullo_epi16(dLo, bLo)));
-      hi = _mm_add_epi16(scale(_mm_mullo_epi16(colorLanes, aHi)), scale(_mm_mullo_epi16(dHi, bHi)));
-    } else {
-      lo = scale(_mm_add_epi16(_mm_mullo_epi16(colorLanes, aLo), _mm_mullo_epi16(dLo, bLo)));
-      hi = scale(_mm_add_epi16(_mm_mullo_epi16(colorLanes, aHi), _mm_mullo_epi16(dHi, bHi)));
-    }
+    const __m128i lo = blend(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(words, zero));
+    const __m128i hi = blend(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(words, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+  }
+  // Masks are whole pairs of words wide: a row's last pair goes in one step too.
+  if (i + 2 <= n) {
+    std::uint16_t two = 0;
+    std::memcpy(&two, cover + i, 2);
+    if (two != 0) {
+      const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i));
+      const __m128i pair = blend(_mm_unpacklo_epi8(spread(two), zero), _mm_unpacklo_epi8(words, zero));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(pair, pair));
+    }
+    i += 2;
   }
 #endif
   for (; i < n; ++i) {
@@ -190,8 +200,8 @@ const GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yF
   }
   Mask mask;
   if (right >= left) {
-    // Rows are whole groups of four words, as the blend takes them; the rest covers nothing.
-    const int width = (right - left + 4) / 4 * 4;
+    // Rows are whole pairs of words, as the blend takes them; the rest covers nothing.
+    const int width = (right - left + 2) / 2 * 2;
     mask = {left - margin, top - 2 * margin, width, bottom - top + 1, {}};
     mask.coverage.reserve(static_cast<std::size_t>(mask.width * mask.height));
     for (int y = top; y <= bottom; ++y) {
@@ -205,9 +215,9 @@ const GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yF
 
 void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb) {
   const quint32 color = 0xff000000u | rgb;
-  // Positions in 64ths of a pixel, as Qt keeps them; exact for the coordinates drawn here.
-  auto x64 = static_cast<qint64>(std::llround(topLeft.x() * 64));
-  const auto y64 = static_cast<qint64>(std::llround((topLeft.y() + baseline_) * 64));
+  // Positions in 64ths of a pixel, as Qt keeps them: whole numbers there, so taken as they are.
+  auto x64 = static_cast<qint64>(topLeft.x() * 64);
+  const auto y64 = static_cast<qint64>((topLeft.y() + baseline_) * 64);
   const auto yFraction = static_cast<int>(y64 & 63);
   const qint64 yWhole = y64 >> 6;
   for (char ch : text) {
