@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -45,58 +46,80 @@ int InkWidth(const QImage& image) {
   return last < first ? 0 : last - first + 1;
 }
 
-// The fonts are kept in a cache that starts afresh when it is full; a font made after that may
-// come to live where a released one lived. A surface that still held the old font must draw in
-// the new one all the same. Where a new font lands depends on what else the program makes and
-// lets go, so many surfaces hold the released font and then draw, one after another, in fonts
-// made after it: if any new font lands where the old one lived, one of them is caught.
-TEST(RasterTextCache, TextTakesTheNewFontAfterTheFontCacheStartsAfresh) {
-  const String text = "Wide text";
-  constexpr int kSurfaces = 40;
-  auto newSize = [](int k) { return 30 + k; };
-  // How wide the text is at each new size, on surfaces that never knew another font.
-  std::vector<std::unique_ptr<Picture>> fresh;
-  std::vector<int> wide;
-  for (int k = 0; k < kSurfaces; ++k) {
-    fresh.push_back(std::make_unique<Picture>(400, 80, 24));
-    fresh.back()->Graphics()->TextSize = newSize(k);
-    fresh.back()->Graphics()->DrawString(text, 5, 60);
-    wide.push_back(InkWidth(detail::PictureImage(*fresh.back())));
+// Blocks of every small size, held and let go at chosen moments. The allocator keeps a few
+// blocks of each size that were let go and hands out the last one first: holding many empties
+// that store, so the next block let go (an old font) is the next handed out, unless blocks let
+// go after it come first.
+class Decoys {
+ public:
+  // The allocator's sizes step by 16 bytes: one block of each.
+  static constexpr std::size_t kStep = 16, kLargest = 512;
+  explicit Decoys(int perSize) {
+    for (int i = 0; i < perSize; ++i)
+      for (std::size_t size = kStep; size <= kLargest; size += kStep) blocks_.push_back(std::malloc(size));
   }
-
-  std::vector<std::unique_ptr<Picture>> pictures;
-  for (int k = 0; k < kSurfaces; ++k) {
-    pictures.push_back(std::make_unique<Picture>(400, 80, 24));
-    Graphics& g = *pictures.back()->Graphics();
-    g.TextSize = 10;
-    g.DrawString(text, 5, 60);  // the painter now holds the small font
-    ASSERT_LT(InkWidth(detail::PictureImage(*pictures.back())) * 2, wide[static_cast<std::size_t>(k)]);
-  }
-  // Many sizes on another surface fill the font cache past its limit, so it starts afresh and
-  // only the surfaces still hold the small font.
-  {
-    Picture other(10, 10);
-    for (int size = 100; size < 400; ++size) {
-      other.Graphics()->TextSize = size;
-      other.Graphics()->StringWidth(text);
+  // Lets go of the last n blocks of each size.
+  void Release(int n) {
+    for (std::size_t i = 0; i < kLargest / kStep * static_cast<std::size_t>(n) && !blocks_.empty(); ++i) {
+      std::free(blocks_.back());
+      blocks_.pop_back();
     }
   }
-  // The small font is released when the last surface takes another...
-  for (auto& picture : pictures) {
-    picture->Graphics()->TextSize = 500;
-    EXPECT_GT(picture->Graphics()->TextHeight(), 0);
-  }
-  // ...and each surface then draws in a font made from now on, its painter still set up with the
-  // small one.
-  for (int k = 0; k < kSurfaces; ++k) {
-    SCOPED_TRACE("surface " + std::to_string(k));
-    Graphics& g = *pictures[static_cast<std::size_t>(k)]->Graphics();
-    g.TextSize = newSize(k) + 0.2;  // a size of its own in the cache, of the same pixels
+  ~Decoys() { Release(static_cast<int>(blocks_.size())); }
+  Decoys(const Decoys&) = delete;
+  Decoys& operator=(const Decoys&) = delete;
+
+ private:
+  std::vector<void*> blocks_;
+};
+
+// The fonts are kept in a cache that starts afresh when it is full; a font made after that may
+// come to live where a released one lived. A surface whose painter still holds the old font must
+// draw in the new one all the same. Where the new font lands depends on what else is made and
+// let go in between; the rounds put 0 to 7 blocks of each size in front of the old font's place,
+// so that in one of them the new font takes that very place.
+TEST(RasterTextCache, TextTakesTheNewFontAfterTheFontCacheStartsAfresh) {
+  const String text = "Wide text";
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const int newSize = 40 + round;
+    // How wide the text is at the new size, on a surface that never knew another font.
+    Picture fresh(400, 80, 24);
+    fresh.Graphics()->TextSize = newSize;
+    fresh.Graphics()->DrawString(text, 5, 60);
+    const int wide = InkWidth(detail::PictureImage(fresh));
+    {
+      Picture small(400, 80, 24);
+      small.Graphics()->TextSize = 10;
+      small.Graphics()->DrawString(text, 5, 60);
+      ASSERT_GT(wide, 2 * InkWidth(detail::PictureImage(small)));  // the sizes look apart
+    }
+
+    Picture picture(400, 80, 24);
+    Graphics& g = *picture.Graphics();
+    g.TextSize = 10;
+    // The painter now holds the small font. (Reading the picture would end the painter, and the
+    // next drawing would begin with no font remembered.)
+    g.DrawString(text, 5, 60);
+    // Many sizes on another surface fill the font cache past its limit, so it starts afresh and
+    // only this surface still holds the small font.
+    {
+      Picture other(10, 10);
+      for (int size = 100; size < 400; ++size) {
+        other.Graphics()->TextSize = size;
+        other.Graphics()->StringWidth(text);
+      }
+    }
+    Decoys decoys(16 + round);
+    g.TextSize = 60 + round;  // the small font is released as this one arrives
+    EXPECT_GT(g.TextHeight(), 0);
+    decoys.Release(round);
+    g.TextSize = newSize;
     g.ForeColor = 0xFFFFFF;
     g.FillRect(0, 0, 400, 80);
     g.ForeColor = 0x000000;
     g.DrawString(text, 5, 60);
-    EXPECT_EQ(InkWidth(detail::PictureImage(*pictures[static_cast<std::size_t>(k)])), wide[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(InkWidth(detail::PictureImage(picture)), wide);
   }
 }
 
