@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace zp {
@@ -172,18 +173,18 @@ String Assemble(std::string_view intDigits, std::string_view fracDigits, bool ne
   const bool isZero = intDigits.empty() && fracDigits.find_first_not_of('0') == std::string_view::npos;
   const bool signed_ = !isZero && (negative || plus);
   const std::size_t commas = thousands ? (intWidth - 1) / 3 : 0;
-  String out;
-  out.reserve((signed_ ? 1 : 0) + intWidth + commas + (fracDigits.empty() ? 0 : fracDigits.size() + 1));
-  if (signed_) out += negative ? '-' : '+';
+  String out((signed_ ? 1 : 0) + intWidth + commas + (fracDigits.empty() ? 0 : fracDigits.size() + 1), '0');
+  char* at = out.data();
+  if (signed_) *at++ = negative ? '-' : '+';
+  const std::size_t pad = intWidth - intDigits.size();
   for (std::size_t i = 0; i < intWidth; ++i) {
-    const std::size_t fromRight = intWidth - i;  // digits left to write, this one included
-    const std::size_t pad = intWidth - intDigits.size();
-    out += i < pad ? '0' : intDigits[i - pad];
-    if (thousands && fromRight > 1 && (fromRight - 1) % 3 == 0) out += ',';
+    *at++ = i < pad ? '0' : intDigits[i - pad];
+    const std::size_t after = intWidth - 1 - i;  // digits still to come
+    if (thousands && after > 0 && after % 3 == 0) *at++ = ',';
   }
   if (!fracDigits.empty()) {
-    out += '.';
-    out += fracDigits;
+    *at++ = '.';
+    std::memcpy(at, fracDigits.data(), fracDigits.size());
   }
   return out;
 }
