@@ -213,8 +213,7 @@ struct RasterGraphics::Impl {
     textPixels.reset();
     if (glyphPath && pixels && pixels->rows.premultiplied) {
       const detail::PixelRows& rows = pixels->rows;
-      const bool opaque = static_cast<QImage*>(device)->format() == QImage::Format_RGB32;
-      textPixels = detail::GlyphText::Pixels{rows.bits, rows.stride, rows.width, rows.height, opaque};
+      textPixels = detail::GlyphText::Pixels{rows.bits, rows.stride, rows.width, rows.height};
     }
     return &*painter;
   }

@@ -94,24 +94,22 @@ void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) 
 
 namespace {
 
-// Qt's blend of a colour over a pixel by 8-bit coverage (its INTERPOLATE_PIXEL_255), so that the
-// blitted text has the very pixels the raster engine would give.
-inline quint32 Interpolate255(quint32 x, quint32 a, quint32 y, quint32 b) {
-  quint32 t = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
+// Qt's scaling of a pixel by an 8-bit factor (its BYTE_MUL), two channels at a time.
+inline quint32 ByteMul(quint32 x, quint32 a) {
+  quint32 t = (x & 0xff00ff) * a;
   t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
   t &= 0xff00ff;
-  x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
+  x = ((x >> 8) & 0xff00ff) * a;
   x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
   x &= 0xff00ff00;
   return x | t;
 }
 
-// Qt's scaling of a pixel by an 8-bit factor (its BYTE_MUL): the same sums with nothing beneath.
-inline quint32 ByteMul(quint32 x, quint32 a) { return Interpolate255(x, a, 0, 0); }
-
-// Blends colour into n words by their coverage. Both of Qt's blends give the colour itself at
-// full coverage and leave the word as it was at none, so every word can take the same sums.
-void BlendRow(quint32* row, const uchar* cover, qint64 n, quint32 color, bool opaque) {
+// Blends colour into n words by their coverage as Qt's raster engine blends glyphs: the colour
+// scaled by the coverage plus the word scaled by the rest, each rounded apart. That gives the
+// colour itself at full coverage and leaves the word as it was at none, so every word can take
+// the same sums.
+void BlendRow(quint32* row, const uchar* cover, qint64 n, quint32 color) {
   qint64 i = 0;
 #ifdef __SSE2__
   // Four words at a time, each channel in a 16-bit lane: the products and their rounding stay
@@ -122,7 +120,7 @@ void BlendRow(quint32* row, const uchar* cover, qint64 n, quint32 color, bool op
   // Two words: coverage a and words d in 16-bit lanes.
   auto blend = [&](__m128i a, __m128i d) {
     const __m128i ca = _mm_mullo_epi16(colorLanes, a), db = _mm_mullo_epi16(d, _mm_sub_epi16(v255, a));
-    return opaque ? _mm_add_epi16(scale(ca), scale(db)) : scale(_mm_add_epi16(ca, db));
+    return _mm_add_epi16(scale(ca), scale(db));
   };
   // Coverage bytes c0 c1 ... as c0 c0 c0 c0 c1 c1 c1 c1 ...: once per channel of its word.
   auto spread = [](quint32 coverage) {
@@ -153,7 +151,7 @@ void BlendRow(quint32* row, const uchar* cover, qint64 n, quint32 color, bool op
 #endif
   for (; i < n; ++i) {
     const quint32 a = cover[i];
-    if (a != 0) row[i] = opaque ? ByteMul(color, a) + ByteMul(row[i], 255 - a) : Interpolate255(color, a, row[i], 255 - a);
+    if (a != 0) row[i] = ByteMul(color, a) + ByteMul(row[i], 255 - a);
   }
 }
 
@@ -231,7 +229,7 @@ void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view tex
     for (qint64 y = y0; y < y1; ++y) {
       auto* row = reinterpret_cast<quint32*>(pixels.bits + y * pixels.stride);
       const uchar* cover = mask.coverage.data() + (y - top) * mask.width - left;
-      BlendRow(row + x0, cover + x0, x1 - x0, color, pixels.opaque);
+      BlendRow(row + x0, cover + x0, x1 - x0, color);
     }
   }
 }

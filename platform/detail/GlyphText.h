@@ -54,7 +54,6 @@ class GlyphText {
     uchar* bits = nullptr;
     qsizetype stride = 0;
     int width = 0, height = 0;
-    bool opaque = false;  // words without alpha, which Qt blends in another way
   };
   // Draws a covered text as Draw does, in an opaque colour (0xRRGGBB), by writing each glyph's
   // coverage straight into the pixels: the coverage Qt renders for the glyph at that fraction

@@ -92,13 +92,15 @@ bool HasInk(const QImage& drawn) {
   return false;
 }
 
-const String kNumbers[] = {"0", "7", "-12", "1,234,567", "-3.25", "+0.5", "99.99", "1,000,000,000", "-0,1.,+"};
+const String kNumbers[] = {"0", "7", "-12", "1,234,567", "-3.25", "+0.5", "99.99", "1,000,000,000", "-0,1.,+",
+                           "88888888"};
 const Double kSizes[] = {0, 8, 11, 12, 17, 24, 40};
 const Background kBackgrounds[] = {
     {32, kNone, 0x000000},     // on transparent
     {32, 0x3366CC, 0xFFFFFF},  // white on a slice colour
     {24, kNone, 0x202020},     // opaque picture
     {24, 0xFFEE00, 0xC01010},
+    {32, 0x3366CC, 0xC01010},  // colour on colour, premultiplied: Qt's rounding shows
     {32, 0xFFFFFF, 0x80000000 | 0x0000FF},  // a translucent colour takes Qt's own glyph drawing
 };
 
