@@ -32,12 +32,16 @@ void Zentaplot::drawValueLabels(zp::Graphics& g) {
     const ValueLabel label = labels[i];
     String t = Round(label.Value) == label.Value ? Format(label.Value, "-###,###,###,###,###")
                                                  : Format(label.Value, "-###,###,###,###.##");
+    // A number is one line, centred as drawCenteredString centres it; the shadow and the label
+    // are the same text, measured once for both.
+    const Double half = g.StringWidth(t) / 2;
+    auto draw = [&](Integer x, Integer y) { g.DrawString(t, CInt(static_cast<Double>(x) - half), y, g.Width(), false); };
     if (labelShadow) {
       g.ForeColor = 0xFFFFFF;
-      drawCenteredString(t, SaturatingAdd(label.PointX, 1), SaturatingAdd(label.PointY, 1), g);
+      draw(SaturatingAdd(label.PointX, 1), SaturatingAdd(label.PointY, 1));
     }
     g.ForeColor = labelColor;
-    drawCenteredString(t, label.PointX, label.PointY, g);
+    draw(label.PointX, label.PointY);
   }
   // Each label belongs to the drawing that collected it; the next drawing starts without it.
   labels.clear();

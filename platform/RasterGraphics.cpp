@@ -4,17 +4,21 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QStaticText>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/Text.h"
+#include "platform/detail/Coverage.h"
+#include "platform/detail/GlyphText.h"
 #include "platform/detail/PaintTarget.h"
 
 namespace zp {
@@ -56,8 +60,12 @@ std::vector<FontEntry*>& LiveFonts() {
   return *fonts;
 }
 
+// Tells fonts apart for as long as the program runs; an entry's address may come back once the
+// font cache has let it go.
+std::uint64_t lastFontSerial = 0;
+
 struct FontEntry {
-  explicit FontEntry(const QFont& f) : font(f), metricsF(f) {
+  explicit FontEntry(const QFont& f) : font(f), metricsF(f), serial(++lastFontSerial) {
     QFontMetrics metrics(f);
     height = metrics.height();
     ascent = metricsF.ascent();
@@ -108,8 +116,22 @@ struct FontEntry {
     return e.width;
   }
 
+  // The numeric texts this font draws glyph by glyph; learnt when the font first meets one.
+  detail::GlyphText& Glyphs() {
+    if (!glyphs) glyphs = std::make_unique<detail::GlyphText>(font);
+    return *glyphs;
+  }
+  bool GlyphsCover(const String& text) {
+    // Most texts fail on their first character: no need to learn the glyphs for them. A font in
+    // points takes its pixels from the device's resolution, which the glyphs were not learnt at.
+    if (text.empty() || !detail::GlyphText::IsCandidate(text.front()) || font.pixelSize() <= 0) return false;
+    return Glyphs().Covers(text);
+  }
+
   QFont font;
   QFontMetricsF metricsF;
+  const std::uint64_t serial;
+  std::unique_ptr<detail::GlyphText> glyphs;
   Integer height = 0;
   qreal ascent = 0;
   std::unordered_map<String, TextEntry> texts;
@@ -135,30 +157,6 @@ std::shared_ptr<FontEntry> FontFor(const String& family, Double size) {
     slot = std::make_shared<FontEntry>(f);
   }
   return slot;
-}
-
-// The pixels a pen of pw x ph covers when its top-left corner runs from a to b: the convex hull
-// of the pen's corners at both ends.
-QPolygonF SweptPen(QPointF a, QPointF b, qreal pw, qreal ph) {
-  std::array<QPointF, 8> pts = {a, a + QPointF(pw, 0), a + QPointF(pw, ph), a + QPointF(0, ph),
-                                b, b + QPointF(pw, 0), b + QPointF(pw, ph), b + QPointF(0, ph)};
-  std::sort(pts.begin(), pts.end(), [](QPointF p, QPointF q) { return p.x() < q.x() || (p.x() == q.x() && p.y() < q.y()); });
-  auto cross = [](QPointF o, QPointF p, QPointF q) {
-    return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
-  };
-  std::array<QPointF, 16> hull{};
-  std::size_t k = 0;
-  for (const auto& p : pts) {
-    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0) --k;
-    hull[k++] = p;
-  }
-  for (std::size_t i = pts.size() - 1, lower = k + 1; i-- > 0;) {
-    while (k >= lower && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
-    hull[k++] = pts[i];
-  }
-  QPolygonF poly;
-  for (std::size_t i = 0; i + 1 < k; ++i) poly << hull[i];
-  return poly;
 }
 
 // Qt's antialiasing rasterizer walks each edge at its full length, so a polygon with a corner
@@ -204,45 +202,76 @@ struct RasterGraphics::Impl {
       return nullptr;
     }
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painterFont = nullptr;
+    painterFont = 0;
     penColor.reset();
     target->Began(*painter);
     pixels = DirectPixels(device);
+    // Glyph positions are worked out in the image's own pixels.
+    glyphPath = device->devType() == QInternal::Image && painter->paintEngine()->type() == QPaintEngine::Raster &&
+                painter->deviceTransform().isIdentity() && painter->combinedTransform().isIdentity();
+    // Glyphs blend into premultiplied words alone (or words without alpha) as Qt blends them.
+    textPixels.reset();
+    if (glyphPath && pixels && pixels->rows.premultiplied) {
+      const detail::PixelRows& rows = pixels->rows;
+      textPixels = detail::GlyphText::Pixels{rows.bits, rows.stride, rows.width, rows.height};
+    }
     return &*painter;
   }
 
-  // The pixels the painter paints on, when an opaque rectangle there is nothing but a run of
-  // equal words per row: an untransformed, unclipped image in a 32-bit format. Filling those
-  // words directly costs a fraction of the raster engine's span machinery, which matters for
-  // charts of many narrow bars. The painter keeps the buffer it found at begin, so these are
-  // taken right after begin and written only while that painter is active.
+  // The pixels the painter paints on, when a shape there is nothing but words to write or
+  // blend per row: an unclipped image in a 32-bit format, transformed at most by its pixel
+  // ratio. Writing those words directly costs a fraction of the raster engine's span and
+  // set-up machinery, which matters for charts of many bars, segments or slices. The painter
+  // keeps the buffer it found at begin, so these are taken right after begin and written only
+  // while that painter is active; it draws nothing lazily, so the order of drawing holds.
   struct Pixels {
-    uchar* bits = nullptr;
-    qsizetype stride = 0;
-    int width = 0, height = 0;
+    detail::PixelRows rows;
+    qreal ratio = 1;  // device pixels per logical pixel
+    QPointF Device(Integer x, Integer y) const { return {Coord(x) * ratio, Coord(y) * ratio}; }
   };
   std::optional<Pixels> DirectPixels(QPaintDevice* device) const {
-    if (device->devType() != QInternal::Image || !painter->deviceTransform().isIdentity() || painter->hasClipping())
-      return std::nullopt;
+    if (device->devType() != QInternal::Image || painter->hasClipping()) return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     QImage::Format f = image->format();
     bool wordPixels =
         f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 || f == QImage::Format_RGB32;
-    if (!wordPixels || image->devicePixelRatio() != 1.0) return std::nullopt;
-    return Pixels{image->bits(), image->bytesPerLine(), image->width(), image->height()};
+    const qreal ratio = image->devicePixelRatio();
+    if (!wordPixels || !(ratio > 0) || painter->deviceTransform() != QTransform::fromScale(ratio, ratio))
+      return std::nullopt;
+    detail::PixelRows rows{image->bits(), image->bytesPerLine(), image->width(), image->height(),
+                           f != QImage::Format_ARGB32};
+    return Pixels{rows, ratio};
+  }
+
+  // Fills a polygon given in device pixels on the image's pixels; false when the painter
+  // must draw it instead.
+  bool FillDirectly(const std::vector<detail::PointF>& polygon, Color c, detail::FillRule rule) {
+    if (!pixels) return false;
+    filler.Fill(pixels->rows, polygon, rule, c & 0xFFFFFFu, 255 - AlphaOf(c));
+    return true;
   }
 
   void End() {
     if (painter && painter->isActive()) painter->end();
     painter.reset();
     pixels.reset();
+    textPixels.reset();
+  }
+
+  // Asked three times for each of a million value labels: a family name is a few characters,
+  // compared here without a library call.
+  bool SameFamily(const String& family) const {
+    if (family.size() != fontFamily.size()) return false;
+    for (std::size_t i = 0; i < family.size(); ++i)
+      if (family[i] != fontFamily[i]) return false;
+    return true;
   }
 
   // Text needs a GUI application for its fonts; without one there is nothing to measure with.
   FontEntry* Font(const Graphics& g) {
     if (qGuiApp == nullptr) return nullptr;
     bool sameSize = g.TextSize == fontSize || (std::isnan(g.TextSize) && std::isnan(fontSize));
-    if (!font || !sameSize || g.TextFont != fontFamily) {
+    if (!font || !sameSize || !SameFamily(g.TextFont)) {
       font = FontFor(g.TextFont, g.TextSize);
       fontSize = g.TextSize;
       fontFamily = g.TextFont;
@@ -253,11 +282,17 @@ struct RasterGraphics::Impl {
   std::shared_ptr<detail::PaintTarget> target;
   std::optional<QPainter> painter;
   std::optional<Pixels> pixels;
+  detail::CoverageFiller filler;
+  std::vector<detail::PointF> outline;
   std::shared_ptr<FontEntry> font;
   Double fontSize = 0;
   String fontFamily;
-  // What the painter holds, so text does not rebuild font and pen for every string.
-  const FontEntry* painterFont = nullptr;
+  // Whether covered numeric texts may be drawn glyph by glyph on this painter.
+  bool glyphPath = false;
+  std::optional<detail::GlyphText::Pixels> textPixels;
+  // What the painter holds, so text does not rebuild font and pen for every string. The font is
+  // told by its serial number: a new font entry may reuse the address of a released one.
+  std::uint64_t painterFont = 0;
   std::optional<QRgb> penColor;
 };
 
@@ -286,7 +321,12 @@ void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
   if (impl_->pixels && AlphaOf(ForeColor) == 0) {
-    const auto& px = *impl_->pixels;
+    const auto& px = impl_->pixels->rows;
+    // On a HiDPI image a box's edges fall on the nearest device pixels, as the painter puts them.
+    if (const qreal ratio = impl_->pixels->ratio; ratio != 1) {
+      auto device = [ratio](Integer v) { return static_cast<Integer>(std::lround(static_cast<qreal>(v) * ratio)); };
+      left = device(left), right = device(right), top = device(top), bottom = device(bottom);
+    }
     left = std::max<Integer>(left, 0), right = std::min<Integer>(right, px.width);
     top = std::max<Integer>(top, 0), bottom = std::min<Integer>(bottom, px.height);
     if (left >= right || top >= bottom) return;
@@ -335,11 +375,17 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   }
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
-  FillSmoothly(*p, ForeColor, [&](QPainter& painter) {
-    painter.drawPolygon(ClipToSurface(SweptPen(QPointF(Coord(x1), Coord(y1)), QPointF(Coord(x2), Coord(y2)),
-                                               static_cast<qreal>(pw), static_cast<qreal>(ph)),
-                                      impl_->target->LogicalSize()));
-  });
+  auto& outline = impl_->outline;
+  const qreal ratio = impl_->pixels ? impl_->pixels->ratio : 1;
+  const QPointF a = impl_->pixels ? impl_->pixels->Device(x1, y1) : QPointF(Coord(x1), Coord(y1));
+  const QPointF b = impl_->pixels ? impl_->pixels->Device(x2, y2) : QPointF(Coord(x2), Coord(y2));
+  detail::SweptPenOutline({a.x(), a.y()}, {b.x(), b.y()}, static_cast<qreal>(pw) * ratio,
+                          static_cast<qreal>(ph) * ratio, outline);
+  if (impl_->FillDirectly(outline, ForeColor, detail::FillRule::NonZero)) return;
+  QPolygonF poly;
+  for (const auto& q : outline) poly << QPointF(q.x, q.y);
+  FillSmoothly(*p, ForeColor,
+               [&](QPainter& painter) { painter.drawPolygon(ClipToSurface(poly, impl_->target->LogicalSize())); });
 }
 
 void RasterGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
@@ -360,6 +406,17 @@ void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
+  // An oval as wide as many surfaces would take a polygon of as many corners; the painter's
+  // curves serve those.
+  constexpr Integer kDirectOvalLimit = 1 << 14;
+  if (impl_->pixels && w <= kDirectOvalLimit && h <= kDirectOvalLimit) {
+    const qreal ratio = impl_->pixels->ratio;
+    const QPointF corner = impl_->pixels->Device(x, y);
+    detail::EllipseOutline(corner.x(), corner.y(), static_cast<qreal>(w) * ratio, static_cast<qreal>(h) * ratio,
+                           impl_->outline);
+    impl_->FillDirectly(impl_->outline, ForeColor, detail::FillRule::NonZero);
+    return;
+  }
   FillSmoothly(*p, ForeColor,
                [&](QPainter& painter) { painter.drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h))); });
 }
@@ -386,11 +443,22 @@ bool Collinear(const std::vector<Integer>& points) {
 }  // namespace
 
 void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
-  QPolygonF poly;
-  for (std::size_t i = 1; i + 1 < points.size(); i += 2) poly << QPointF(Coord(points[i]), Coord(points[i + 1]));
-  if (poly.size() < 3 || Collinear(points)) return;
+  if (points.size() < 7 || Collinear(points)) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
+  if (impl_->pixels) {
+    // The painter's rule for polygons: parts covered an even number of times stay empty.
+    auto& outline = impl_->outline;
+    outline.clear();
+    for (std::size_t i = 1; i + 1 < points.size(); i += 2) {
+      const QPointF q = impl_->pixels->Device(points[i], points[i + 1]);
+      outline.push_back({q.x(), q.y()});
+    }
+    impl_->FillDirectly(outline, ForeColor, detail::FillRule::OddEven);
+    return;
+  }
+  QPolygonF poly;
+  for (std::size_t i = 1; i + 1 < points.size(); i += 2) poly << QPointF(Coord(points[i]), Coord(points[i + 1]));
   poly = ClipToSurface(std::move(poly), impl_->target->LogicalSize());
   if (poly.size() < 3) return;
   FillSmoothly(*p, ForeColor, [&](QPainter& painter) { painter.drawPolygon(poly); });
@@ -402,24 +470,49 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
   if (f == nullptr) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
+  auto setPen = [&] {
+    QColor color = ToQColor(ForeColor);
+    if (impl_->penColor != color.rgba()) {
+      p->setPen(color);
+      impl_->penColor = color.rgba();
+    }
+  };
+  const QPointF topLeft(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent);
+  if (impl_->glyphPath && f->GlyphsCover(text)) {
+    detail::GlyphText& glyphs = f->Glyphs();
+    const qreal width = glyphs.Width(text);
+    if (wrapWidth <= 0 || width <= static_cast<qreal>(wrapWidth)) {
+      // A text wholly off the image paints nothing; a line's height on every side covers any
+      // glyph reaching out of its box.
+      const QSize size = impl_->target->LogicalSize();
+      const auto margin = static_cast<qreal>(f->height);
+      if (topLeft.x() - margin >= size.width() || topLeft.x() + width + margin <= 0 ||
+          topLeft.y() - margin >= size.height() || topLeft.y() + 2 * margin <= 0)
+        return;
+      if (impl_->textPixels && AlphaOf(ForeColor) == 0) {
+        glyphs.Blit(*impl_->textPixels, topLeft, text, static_cast<quint32>(ForeColor & 0xFFFFFF));
+      } else {
+        setPen();
+        glyphs.Draw(*p, topLeft, text);
+      }
+      return;
+    }
+  }
   TextEntry& e = f->Text(text);
   bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
   const QStaticText& st = wraps ? f->Wrapped(e, text, wrapWidth) : f->Line(e, text);
-  if (impl_->painterFont != f) {
+  if (impl_->painterFont != f->serial) {
     p->setFont(f->font);
-    impl_->painterFont = f;
+    impl_->painterFont = f->serial;
   }
-  QColor color = ToQColor(ForeColor);
-  if (impl_->penColor != color.rgba()) {
-    p->setPen(color);
-    impl_->penColor = color.rgba();
-  }
-  p->drawStaticText(QPointF(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent), st);
+  setPen();
+  p->drawStaticText(topLeft, st);
 }
 
 Double RasterGraphics::StringWidth(const String& text) {
   FontEntry* f = impl_->Font(*this);
   if (f == nullptr || text.empty()) return 0;
+  if (f->GlyphsCover(text)) return f->Glyphs().Width(text);
   return f->Width(f->Text(text), text);
 }
 
@@ -428,6 +521,7 @@ Integer RasterGraphics::StringHeight(const String& text, Integer wrapWidth) {
   if (f == nullptr) return 0;
   bool multiLine = text.find('\n') != String::npos;
   if (!multiLine && (text.empty() || wrapWidth <= 0)) return f->height;
+  if (f->GlyphsCover(text) && f->Glyphs().Width(text) <= static_cast<qreal>(wrapWidth)) return f->height;
   TextEntry& e = f->Text(text);
   bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
   if (!wraps && !multiLine) return f->height;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace zp {
@@ -159,20 +160,55 @@ Integer SaturatingSub(Integer a, Integer b) {
   return r;
 }
 
+namespace {
+
+// A formatted number from its digits: intDigits may start with zeros, fracDigits holds every
+// fractional digit the mask allows. Value labels are formatted by the million, so the result
+// is built in place, mostly within the string's own small buffer.
+String Assemble(std::string_view intDigits, std::string_view fracDigits, bool negative, bool plus, int intRequired,
+                int fracRequired, bool thousands) {
+  while (static_cast<int>(fracDigits.size()) > fracRequired && fracDigits.back() == '0') fracDigits.remove_suffix(1);
+  intDigits.remove_prefix(std::min(intDigits.find_first_not_of('0'), intDigits.size()));
+  const auto intWidth = std::max<std::size_t>(intDigits.size(), static_cast<std::size_t>(std::max(intRequired, 1)));
+  const bool isZero = intDigits.empty() && fracDigits.find_first_not_of('0') == std::string_view::npos;
+  const bool signed_ = !isZero && (negative || plus);
+  const std::size_t commas = thousands ? (intWidth - 1) / 3 : 0;
+  String out((signed_ ? 1 : 0) + intWidth + commas + (fracDigits.empty() ? 0 : fracDigits.size() + 1), '0');
+  char* at = out.data();
+  if (signed_) *at++ = negative ? '-' : '+';
+  const std::size_t pad = intWidth - intDigits.size();
+  for (std::size_t i = 0; i < intWidth; ++i) {
+    *at++ = i < pad ? '0' : intDigits[i - pad];
+    const std::size_t after = intWidth - 1 - i;  // digits still to come
+    if (thousands && after > 0 && after % 3 == 0) *at++ = ',';
+  }
+  if (!fracDigits.empty()) {
+    *at++ = '.';
+    std::memcpy(at, fracDigits.data(), fracDigits.size());
+  }
+  return out;
+}
+
+}  // namespace
+
 String Format(Double value, std::string_view mask) {
   if (!std::isfinite(value)) return Str(value);
   auto dot = mask.find('.');
   std::string_view intMask = mask.substr(0, dot);
   std::string_view fracMask = dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
 
-  bool thousands = intMask.find(',') != std::string_view::npos;
-  bool plus = mask.find('+') != std::string_view::npos;
+  bool thousands = false, plus = false;
   int intRequired = 0;
-  for (char c : intMask) intRequired += c == '0';
+  for (char c : intMask) {
+    intRequired += c == '0';
+    thousands = thousands || c == ',';
+    plus = plus || c == '+';
+  }
   int fracRequired = 0, fracDigits = 0;
   for (char c : fracMask) {
     if (c == '0') ++fracRequired, ++fracDigits;
     else if (c == '#') ++fracDigits;
+    else if (c == '+') plus = true;
   }
 
   // Round once, half away from zero, at the mask's precision; then split the digits. printf
@@ -181,40 +217,26 @@ String Format(Double value, std::string_view mask) {
   static constexpr Double kPowersOfTen[15] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
   const Double magnitude = std::fabs(value);
-  String digits;
+  const bool negative = value < 0;
   if (fracDigits < 15 && magnitude * kPowersOfTen[fracDigits] < 1e15) {
     const auto rounded = static_cast<std::uint64_t>(std::round(magnitude * kPowersOfTen[fracDigits]));
-    char buf[24];
-    String whole(buf, std::to_chars(buf, buf + sizeof buf, rounded).ptr);
-    if (fracDigits > 0) {
-      const auto frac = static_cast<std::size_t>(fracDigits);
-      if (whole.size() <= frac) whole = String(frac + 1 - whole.size(), '0') + whole;
-      whole = whole.substr(0, whole.size() - frac) + "." + whole.substr(whole.size() - frac);
-    }
-    digits = whole;
-  } else {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", fracDigits, magnitude);
-    digits = buf;
+    // The digits with at least one before the fraction's: "0.05" scaled by 100 is 5, "005".
+    char buf[40];
+    const auto frac = static_cast<std::size_t>(fracDigits);
+    char* end = std::to_chars(buf + frac + 1, buf + sizeof buf, rounded).ptr;
+    std::size_t n = static_cast<std::size_t>(end - (buf + frac + 1));
+    char* start = buf + frac + 1;
+    while (n < frac + 1) *--start = '0', ++n;
+    const std::string_view digits(start, n);
+    return Assemble(digits.substr(0, n - frac), digits.substr(n - frac), negative, plus, intRequired, fracRequired,
+                    thousands);
   }
-  auto point = digits.find('.');
-  String intPart = digits.substr(0, point);
-  String fracPart = point == String::npos ? String() : digits.substr(point + 1);
-  while (static_cast<int>(fracPart.size()) > fracRequired && !fracPart.empty() && fracPart.back() == '0') {
-    fracPart.pop_back();
-  }
-  intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size()));
-  while (static_cast<int>(intPart.size()) < std::max(intRequired, 1)) intPart.insert(0, 1, '0');
-  if (thousands) {
-    for (int i = static_cast<int>(intPart.size()) - 3; i > 0; i -= 3) {
-      intPart.insert(static_cast<std::size_t>(i), 1, ',');
-    }
-  }
-  bool isZero = intPart.find_first_not_of("0,") == String::npos && fracPart.find_first_not_of('0') == String::npos;
-  String sign;
-  if (value < 0 && !isZero) sign = "-";
-  else if (plus && !isZero) sign = "+";
-  return sign + intPart + (fracPart.empty() ? String() : "." + fracPart);
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.*f", fracDigits, magnitude);
+  const std::string_view digits(buf);
+  const auto point = digits.find('.');
+  return Assemble(digits.substr(0, point), point == std::string_view::npos ? std::string_view() : digits.substr(point + 1),
+                  negative, plus, intRequired, fracRequired, thousands);
 }
 
 }  // namespace zp

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "platform/Text.h"
 
@@ -133,6 +134,38 @@ TEST(Format, MasksOfTheChart) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Format(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
+  }
+}
+
+// The chart's label masks over values of every magnitude, against the rule written plainly:
+// round half away from zero at the mask's precision, group the whole part by threes, drop a
+// fraction's trailing zeros, and give a sign to what does not round to zero.
+TEST(Format, LabelMasksOverManyValues) {
+  auto expected = [](double value, int fracDigits) {
+    const double scale = std::pow(10.0, fracDigits);
+    const auto rounded = static_cast<unsigned long long>(std::round(std::fabs(value) * scale));
+    std::string whole = std::to_string(rounded / static_cast<unsigned long long>(scale));
+    std::string frac = std::to_string(rounded % static_cast<unsigned long long>(scale));
+    if (fracDigits == 0) frac.clear();
+    frac.insert(0, static_cast<std::size_t>(fracDigits) - std::min<std::size_t>(frac.size(), fracDigits), '0');
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    std::string grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+      grouped += whole[i];
+    }
+    std::string out = (value < 0 && rounded != 0 ? "-" : "") + grouped;
+    return frac.empty() ? out : out + "." + frac;
+  };
+  std::mt19937_64 random(20170111);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = static_cast<int>(random() % 13);
+    double value = static_cast<double>(random() % 2000001) / 1000.0 * std::pow(10.0, digits - 3);
+    if (random() % 2 == 0) value = -value;
+    if (i % 7 == 0) value = std::round(value);
+    if (i % 11 == 0) value = std::round(value * 1000) / 1000 + 0.005;  // halves at the second place
+    ASSERT_EQ(Format(value, "-###,###,###,###,###"), expected(value, 0)) << value;
+    ASSERT_EQ(Format(value, "-###,###,###,###.##"), expected(value, 2)) << value;
   }
 }
 

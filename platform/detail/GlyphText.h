@@ -1,0 +1,100 @@
+#pragma once
+// Private to the platform: short numeric texts (value labels, totals, rule values) drawn and
+// measured glyph by glyph, without laying each one out.
+//
+// A large chart draws a different number at each of a million points. Laying each out afresh
+// costs microseconds apiece, while its glyphs are the same dozen in one font. So each font learns
+// once, from Qt's own layout, the glyph and advance of the characters numbers are made of, and
+// proves that in this font they stand side by side unchanged: no kerning, ligature or other
+// shaping between any two of them. A text made only of those characters is then placed from
+// the cached advances and drawn glyph by glyph, giving the very pixels its layout would give.
+// Any other text (letters, non-ASCII, line breaks, texts to wrap) is laid out as before.
+//
+// What is kept per font is bounded whatever is drawn: one entry per character, and one coverage
+// mask per character and 64th of a pixel of its position.
+#include <QFont>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zp::detail {
+
+class GlyphText {
+ public:
+  // The characters a text may hold to take this path, where the font allows.
+  static constexpr std::string_view kCharacters = "0123456789-+.,";
+  static constexpr std::array<bool, 256> kCandidates = [] {
+    std::array<bool, 256> table{};
+    for (char c : kCharacters) table[static_cast<unsigned char>(c)] = true;
+    return table;
+  }();
+
+  // Whether c is one of kCharacters, without a search.
+  static bool IsCandidate(char c) { return kCandidates[static_cast<unsigned char>(c)]; }
+
+  explicit GlyphText(const QFont& font);
+
+  // Whether the text can be measured and drawn from cached glyphs in this font.
+  bool Covers(std::string_view text) const;
+
+  // The text's advance, the same as QFontMetricsF::horizontalAdvance gives; covered texts only.
+  qreal Width(std::string_view text) const;
+
+  // Draws a covered text with its layout's top-left at topLeft, in the painter's pen colour, on
+  // a painter without transformation. Coordinates are whole 64ths of a pixel, as Qt places glyphs.
+  void Draw(QPainter& painter, QPointF topLeft, std::string_view text);
+
+  // The words of an unclipped image in a premultiplied 32-bit format (or one without alpha).
+  struct Pixels {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0, height = 0;
+  };
+  // Draws a covered text as Draw does, in an opaque colour (0xRRGGBB), by writing each glyph's
+  // coverage straight into the pixels: the coverage Qt renders for the glyph at that fraction
+  // of a pixel, blended as Qt's raster engine blends it. Calling Qt for each short text costs
+  // more than the few dozen pixels it paints.
+  void Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
+
+ private:
+  struct Glyph {
+    quint32 index = 0;
+    qreal advance = 0;
+    bool usable = false;
+    std::size_t slot = 0;  // its place in kCharacters
+    qint64 advance64 = 0;  // in 64ths of a pixel
+  };
+  // Learns the glyphs of chars from one layout of a text holding every pair of them, and keeps
+  // them only if that layout placed each glyph exactly where the cached advances do.
+  bool Learn(const QFont& font, std::string_view chars);
+
+  // What one glyph paints at one fraction of a pixel: coverage from 0 to 255 over a box placed
+  // relative to the whole pixel the glyph's position falls in.
+  struct Mask {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<uchar> coverage;
+  };
+  const Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
+  const Mask& Capture(unsigned char c, int xFraction, int yFraction);
+
+  std::array<Glyph, 128> glyphs_{};
+  int lineHeight_ = 0;
+  std::unordered_map<std::uint32_t, Mask> masks_;
+  // The masks at the fraction of a pixel that baselines have had so far (texts are placed at
+  // whole pixels, so it hardly ever changes), by character and horizontal fraction: found
+  // without hashing for each glyph of a million labels.
+  int nearYFraction_ = -1;
+  std::array<const Mask*, kCharacters.size() * 64> near_{};
+  QRawFont rawFont_;
+  qreal baseline_ = 0;  // from the layout's top to its first baseline
+  QGlyphRun run_;
+  std::vector<quint32> indexes_;
+  std::vector<QPointF> positions_;
+};
+
+}  // namespace zp::detail

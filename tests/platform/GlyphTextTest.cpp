@@ -1,0 +1,182 @@
+// Numeric texts are drawn glyph by glyph from cached glyphs instead of being laid out. Every
+// text must still look and measure exactly as Qt's own layout makes it; each case here draws a
+// text through the surface and the same text with QStaticText on a painter of its own.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+#include <cmath>
+
+#include "platform/Picture.h"
+#include "platform/RasterGraphics.h"
+#include "platform/detail/PictureImage.h"
+
+using namespace zp;
+
+namespace {
+
+// The font the surface draws in at a text size (0: the default font's own size).
+QFont FontOf(Double size) {
+  QFont f = QGuiApplication::font();
+  if (size > 0) f.setPixelSize(static_cast<int>(std::lround(size)));
+  return f;
+}
+
+QString Q(const String& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+struct Background {
+  Integer depth;  // 32: premultiplied with alpha; 24: opaque
+  Color fill;     // drawn first unless it is kNone
+  Color text;
+};
+constexpr Color kNone = 0xFFFFFFFF;
+
+// The picture the surface draws, and the one a plain painter with QStaticText draws, with the
+// text at (x, y) meaning its baseline as the surface's DrawString has it.
+struct Pair {
+  QImage surface, reference;
+};
+
+Pair DrawBoth(const String& text, Double size, Integer x, Integer y, const Background& bg, Integer wrap = 0) {
+  Picture picture(120, 60, bg.depth);
+  Graphics& g = *picture.Graphics();
+  if (bg.fill != kNone) {
+    g.ForeColor = bg.fill;
+    g.FillRect(0, 0, 120, 60);
+  }
+  g.TextSize = size;
+  g.ForeColor = bg.text;
+  g.DrawString(text, x, y, wrap);
+  Pair out;
+  out.surface = detail::PictureImage(picture).copy();
+
+  QImage reference(120, 60, bg.depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  reference.fill(bg.depth == 32 ? Qt::transparent : Qt::white);
+  QPainter p(&reference);
+  if (bg.fill != kNone) p.fillRect(reference.rect(), QColor(RedOf(bg.fill), GreenOf(bg.fill), BlueOf(bg.fill)));
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QFont font = FontOf(size);
+  p.setFont(font);
+  p.setPen(QColor(RedOf(bg.text), GreenOf(bg.text), BlueOf(bg.text), 255 - AlphaOf(bg.text)));
+  QStaticText st(Q(text));
+  st.setTextFormat(Qt::PlainText);
+  if (wrap > 0) st.setTextWidth(static_cast<qreal>(wrap));
+  st.prepare(QTransform(), font);
+  p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+  p.end();
+  out.reference = reference;
+  return out;
+}
+
+// The largest difference of any channel of any pixel, and whether anything was drawn at all.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  }
+  return most;
+}
+
+// Whether the text left any mark: a picture of one colour throughout has none.
+bool HasInk(const QImage& drawn) {
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (drawn.pixel(x, y) != drawn.pixel(0, 0)) return true;
+  return false;
+}
+
+const String kNumbers[] = {"0", "7", "-12", "1,234,567", "-3.25", "+0.5", "99.99", "1,000,000,000", "-0,1.,+",
+                           "88888888"};
+const Double kSizes[] = {0, 8, 11, 12, 17, 24, 40};
+const Background kBackgrounds[] = {
+    {32, kNone, 0x000000},     // on transparent
+    {32, 0x3366CC, 0xFFFFFF},  // white on a slice colour
+    {24, kNone, 0x202020},     // opaque picture
+    {24, 0xFFEE00, 0xC01010},
+    {32, 0x3366CC, 0xC01010},  // colour on colour, premultiplied: Qt's rounding shows
+    {32, 0xFFFFFF, 0x80000000 | 0x0000FF},  // a translucent colour takes Qt's own glyph drawing
+};
+
+}  // namespace
+
+TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
+  struct Place {
+    Integer x, y;
+  };
+  // Inside; cut by the left and top edges; cut by the right and bottom edges.
+  const Place places[] = {{5, 30}, {-4, 6}, {95, 58}};
+  for (const String& text : kNumbers) {
+    for (Double size : kSizes) {
+      for (const Background& bg : kBackgrounds) {
+        for (const Place& at : places) {
+          SCOPED_TRACE("text " + text + ", size " + std::to_string(size) + ", at " + std::to_string(at.x) + "," +
+                       std::to_string(at.y) + ", depth " + std::to_string(bg.depth) + ", colour " +
+                       std::to_string(bg.text));
+          const Pair drawn = DrawBoth(text, size, at.x, at.y, bg);
+          EXPECT_TRUE(HasInk(drawn.reference));
+          EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
+        }
+      }
+    }
+  }
+}
+
+TEST(GlyphText, NumbersMeasureAsTheirLayout) {
+  Picture picture(10, 10);
+  Graphics& g = *picture.Graphics();
+  for (Double size : kSizes) {
+    g.TextSize = size;
+    const QFontMetricsF metrics(FontOf(size));
+    for (const String& text : kNumbers) {
+      SCOPED_TRACE(text + " at " + std::to_string(size));
+      EXPECT_EQ(g.StringWidth(text), metrics.horizontalAdvance(Q(text)));
+      EXPECT_EQ(g.StringHeight(text, 1000), g.TextHeight());
+    }
+  }
+}
+
+// Texts outside the numeric characters, or ones that must wrap or break, keep Qt's layout: kerned
+// pairs, ligatures, other scripts and line breaks.
+TEST(GlyphText, OtherTextsKeepTheirLayout) {
+  const String texts[] = {"AV", "To", "\xEF\xAC\x81", "fi", "\xC3\xA9" "1", "1\xC2\xA0" "2", "12%", "1\n2",
+                          "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12", "1 2", "x1"};
+  for (const String& text : texts) {
+    for (Double size : {12.0, 24.0}) {
+      SCOPED_TRACE(text + " at " + std::to_string(size));
+      const Pair drawn = DrawBoth(text, size, 5, 30, kBackgrounds[0]);
+      EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
+      Picture picture(10, 10);
+      Graphics& g = *picture.Graphics();
+      g.TextSize = size;
+      EXPECT_EQ(g.StringWidth(text), QFontMetricsF(FontOf(size)).horizontalAdvance(Q(text)));
+    }
+  }
+  // A number wider than its wrap width breaks as its layout breaks it.
+  const Pair wrapped = DrawBoth("1,234 5,678", 12, 5, 20, kBackgrounds[0], 30);
+  EXPECT_EQ(LargestDifference(wrapped.surface, wrapped.reference), 0);
+}
+
+// Numbers take no room among the laid-out texts, however many different ones are drawn.
+TEST(GlyphText, NumbersDoNotFillTheTextCache) {
+  Picture picture(200, 50);
+  Graphics& g = *picture.Graphics();
+  g.TextSize = 13;
+  g.DrawString("Caption", 0, 20);
+  const std::size_t before = RasterGraphics::CachedTexts();
+  for (int i = 0; i < 20000; ++i) {
+    const String text = std::to_string(i * 7919) + "." + std::to_string(i % 100);
+    if (i % 2 == 0) {
+      g.DrawString(text, i % 150, 20);
+    } else {
+      EXPECT_GT(g.StringWidth(text), 0.0);
+    }
+  }
+  EXPECT_EQ(RasterGraphics::CachedTexts(), before);
+}
