@@ -1,8 +1,7 @@
-// The demo's eight examples as the user sees them: the chart drawn on its own
-// surface at the open window's size and its widget repainted, in the same
-// rounds as the same chart drawn on a plain-QPainter surface and shown by a
-// plain widget. "Bar Chart 2" is also timed against the hand-written
-// plain-QPainter drawing of its picture, and against clearing the chart.
+// The demo's eight examples as the user sees them: the chart drawn on its own surface at the
+// open window's size and its widget repainted, in the same rounds as the same chart drawn on a
+// plain-QPainter surface and shown by a plain widget. "Bar Chart 2" is also timed against the
+// hand-written plain-QPainter drawing of its picture, and against clearing the chart.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -23,57 +22,49 @@ namespace {
 
 using Example = void (MainWindow::*)();
 
-// A top-level widget of the chart's size that shows an image, as the chart's
-// widget shows the chart's surface.
+// A top-level widget of the chart's size that shows an image, as the chart's widget shows the
+// chart's surface.
 class ImageWidget : public QWidget {
-public:
-  explicit ImageWidget(std::function<const QImage &()> image)
-      : image_(std::move(image)) {
+ public:
+  explicit ImageWidget(std::function<const QImage&()> image) : image_(std::move(image)) {
     resize(static_cast<int>(kChartWidth), static_cast<int>(kChartHeight));
     show();
   }
 
-protected:
-  void paintEvent(QPaintEvent *) override {
+ protected:
+  void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image_());
   }
 
-private:
-  std::function<const QImage &()> image_;
+ private:
+  std::function<const QImage&()> image_;
 };
 
-// The chart's widget shows what the chart drew, and the chart drew what the
-// same calls draw on plain QPainter.
-std::string CheckShown(DemoWindow &demo, PlainPainterSurface &plain) {
+// The chart's widget shows what the chart drew, and the chart drew what the same calls draw on
+// plain QPainter.
+std::string CheckShown(DemoWindow& demo, PlainPainterSurface& plain) {
   Check check;
-  const QImage *drawn = zp::detail::CanvasBackingImage(demo.Chart());
+  const QImage* drawn = zp::detail::CanvasBackingImage(demo.Chart());
   check.Require(drawn != nullptr, "the chart drew nothing on its surface");
-  if (drawn == nullptr)
-    return check.failure;
-  const QImage shown =
-      demo.Canvas().grab().toImage().convertToFormat(drawn->format());
-  check.Require(DifferingBlocks(shown, *drawn) == 0,
-                "the chart's widget does not show what the chart drew");
+  if (drawn == nullptr) return check.failure;
+  const QImage shown = demo.Canvas().grab().toImage().convertToFormat(drawn->format());
+  check.Require(DifferingBlocks(shown, *drawn) == 0, "the chart's widget does not show what the chart drew");
   const double differing = DifferingBlocks(*drawn, plain.Image());
-  check.Require(differing <= 0.1,
-                std::to_string(static_cast<int>(differing * 100)) +
-                    "% of the picture differs from plain QPainter's drawing");
+  check.Require(differing <= 0.1, std::to_string(static_cast<int>(differing * 100)) +
+                                      "% of the picture differs from plain QPainter's drawing");
   return check.failure;
 }
 
-void DrawExample(benchmark::State &state, std::string name, Example example,
-                 bool redraw) {
+void DrawExample(benchmark::State& state, std::string name, Example example, bool redraw) {
   DemoWindow demo;
-  zp::Zentaplot &chart = demo.Chart();
+  zp::Zentaplot& chart = demo.Chart();
   (demo.Window().*example)();
-  auto plain = std::make_shared<PlainPainterSurface>(
-      static_cast<int>(chart.Width()), static_cast<int>(chart.Height()));
-  ImageWidget plainWidget([&]() -> const QImage & { return plain->Image(); });
+  auto plain = std::make_shared<PlainPainterSurface>(static_cast<int>(chart.Width()), static_cast<int>(chart.Height()));
+  ImageWidget plainWidget([&]() -> const QImage& { return plain->Image(); });
 
-  // An example that draws a chart is redrawn as it stands, as the demo redraws
-  // while a setting is dragged; the legend-only example draws no chart, so its
-  // drawing is the example itself.
+  // An example that draws a chart is redrawn as it stands, as the demo redraws while a setting
+  // is dragged; the legend-only example draws no chart, so its drawing is the example itself.
   auto draw = [&] {
     if (redraw) {
       chart.redraw();
@@ -92,15 +83,12 @@ void DrawExample(benchmark::State &state, std::string name, Example example,
        }},
   };
   const bool barChart2 = name == kBarChart2;
-  BarChart2Reference reference(static_cast<int>(chart.Width()),
-                               static_cast<int>(chart.Height()));
-  ImageWidget referenceWidget(
-      [&]() -> const QImage & { return reference.Image(); });
+  BarChart2Reference reference(static_cast<int>(chart.Width()), static_cast<int>(chart.Height()));
+  ImageWidget referenceWidget([&]() -> const QImage& { return reference.Image(); });
   if (barChart2) {
-    works.push_back({kReferenceBarChart2,
-                     [&] { reference.Draw(), referenceWidget.repaint(); }});
+    works.push_back({kReferenceBarChart2, [&] { reference.Draw(), referenceWidget.repaint(); }});
     works.push_back({kClear, [&] {
-                       zp::Graphics &g = *chart.Graphics();
+                       zp::Graphics& g = *chart.Graphics();
                        g.ForeColor = zp::RGB(255, 255, 255);
                        g.FillRect(0, 0, g.Width(), g.Height());
                      }});
@@ -111,21 +99,17 @@ void DrawExample(benchmark::State &state, std::string name, Example example,
     timings = Interleave(works, Rounds(9));
     state.SetIterationTime(timings[0].cpu);
   }
-  // The last work left the chart's surface cleared: draw it again before
-  // looking at it.
-  if (barChart2)
-    works[0].run();
+  // The last work left the chart's surface cleared: draw it again before looking at it.
+  if (barChart2) works[0].run();
 
   Row row = RowOf(name, timings[0]);
   row.refName = "same chart on plain QPainter";
   row.refCpu = timings[1].cpu;
   row.check = CheckShown(demo, *plain);
   if (barChart2) {
-    const double differing = DifferingBlocks(
-        *zp::detail::CanvasBackingImage(chart), reference.Image());
+    const double differing = DifferingBlocks(*zp::detail::CanvasBackingImage(chart), reference.Image());
     if (row.check.empty() && differing > 0.1) {
-      row.check = std::to_string(static_cast<int>(differing * 100)) +
-                  "% of the picture differs from the reference";
+      row.check = std::to_string(static_cast<int>(differing * 100)) + "% of the picture differs from the reference";
     }
   }
   const std::string failure = row.check;
@@ -133,31 +117,24 @@ void DrawExample(benchmark::State &state, std::string name, Example example,
   for (std::size_t i = 2; i < works.size(); ++i) {
     Record(RowOf(works[i].name, timings[i]));
   }
-  if (!failure.empty())
-    state.SkipWithError(failure.c_str());
+  if (!failure.empty()) state.SkipWithError(failure.c_str());
 }
 
 const bool registered = [] {
-  const std::pair<const char *, Example> examples[] = {
-      {"Example/Bar Chart 1", &MainWindow::ExampleBar1},
-      {"Example/Bar Chart 2", &MainWindow::ExampleBar2},
-      {"Example/Bar Chart 3", &MainWindow::ExampleBar3},
-      {"Example/Bar Chart 4", &MainWindow::ExampleBar4},
-      {"Example/Line Chart 1", &MainWindow::ExampleLine1},
-      {"Example/Pie Chart", &MainWindow::ExamplePie1},
+  const std::pair<const char*, Example> examples[] = {
+      {"Example/Bar Chart 1", &MainWindow::ExampleBar1},       {"Example/Bar Chart 2", &MainWindow::ExampleBar2},
+      {"Example/Bar Chart 3", &MainWindow::ExampleBar3},       {"Example/Bar Chart 4", &MainWindow::ExampleBar4},
+      {"Example/Line Chart 1", &MainWindow::ExampleLine1},     {"Example/Pie Chart", &MainWindow::ExamplePie1},
       {"Example/Stacked Bar", &MainWindow::ExampleStackedBar},
   };
-  for (const auto &[name, example] : examples) {
-    Rounded(benchmark::RegisterBenchmark(name, DrawExample, std::string(name),
-                                         example, true),
-            benchmark::kMicrosecond);
+  for (const auto& [name, example] : examples) {
+    Rounded(benchmark::RegisterBenchmark(name, DrawExample, std::string(name), example, true), benchmark::kMicrosecond);
   }
-  Rounded(benchmark::RegisterBenchmark("Example/Legend Only", DrawExample,
-                                       std::string("Example/Legend Only"),
+  Rounded(benchmark::RegisterBenchmark("Example/Legend Only", DrawExample, std::string("Example/Legend Only"),
                                        &MainWindow::ExampleLegendOnly, false),
           benchmark::kMicrosecond);
   return true;
 }();
 
-} // namespace
-} // namespace bench
+}  // namespace
+}  // namespace bench

@@ -1,9 +1,8 @@
-// saveChart as the demo's "Save Chart" runs it: the chart drawn on a fresh
-// picture and written as a PNG file under one name, again and again, as the
-// demo does on one day. The documents folder is a temporary one in memory, so
-// the figure is the chart's and not the disk's; the second benchmark writes to
-// a disk folder, where some file systems write a file out at once when it
-// replaces another.
+// saveChart as the demo's "Save Chart" runs it: the chart drawn on a fresh picture and written
+// as a PNG file under one name, again and again, as the demo does on one day. The documents
+// folder is a temporary one in memory, so the figure is the chart's and not the disk's; the
+// second benchmark writes to a disk folder, where some file systems write a file out at once
+// when it replaces another.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,51 +18,38 @@
 namespace bench {
 namespace {
 
-void SaveChart(benchmark::State &state, std::string name, bool inMemory) {
+void SaveChart(benchmark::State& state, std::string name, bool inMemory) {
   namespace fs = std::filesystem;
-  fs::path base = inMemory && fs::is_directory("/dev/shm")
-                      ? fs::path("/dev/shm")
-                      : fs::temp_directory_path();
+  fs::path base = inMemory && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   fs::path folder = base / ("zentaplot-bench-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  auto old = zp::SpecialFolder::SetDocumentsResolver(
-      [&] { return std::make_shared<zp::FolderItem>(folder.string()); });
+  auto old = zp::SpecialFolder::SetDocumentsResolver([&] { return std::make_shared<zp::FolderItem>(folder.string()); });
 
   DemoWindow demo;
   demo.Window().ExampleBar2();
   bool saved = true;
   std::vector<Timing> timings;
   for (auto _ : state) {
-    timings = Interleave(
-        {{name,
-          [&] {
-            saved = demo.Chart().saveChart("Zentaplot_bench.png") && saved;
-          }}},
-        Rounds(9));
+    timings = Interleave({{name, [&] { saved = demo.Chart().saveChart("Zentaplot_bench.png") && saved; }}}, Rounds(9));
     state.SetIterationTime(timings[0].cpu);
   }
   std::error_code error;
   const auto bytes = fs::file_size(folder / "Zentaplot_bench.png", error);
   Row row = RowOf(name, timings[0]);
-  if (!saved || error || bytes == 0)
-    row.check = "saveChart wrote no file";
+  if (!saved || error || bytes == 0) row.check = "saveChart wrote no file";
   Record(row);
-  if (!row.check.empty())
-    state.SkipWithError(row.check.c_str());
+  if (!row.check.empty()) state.SkipWithError(row.check.c_str());
 
   zp::SpecialFolder::SetDocumentsResolver(std::move(old));
   fs::remove_all(folder);
 }
 
 const bool registered = [] {
-  for (const auto &[name, inMemory] :
-       {std::pair{kSavePng, true}, std::pair{kSavePngOnDisk, false}}) {
-    Rounded(
-        benchmark::RegisterBenchmark(name.c_str(), SaveChart, name, inMemory),
-        benchmark::kMicrosecond);
+  for (const auto& [name, inMemory] : {std::pair{kSavePng, true}, std::pair{kSavePngOnDisk, false}}) {
+    Rounded(benchmark::RegisterBenchmark(name.c_str(), SaveChart, name, inMemory), benchmark::kMicrosecond);
   }
   return true;
 }();
 
-} // namespace
-} // namespace bench
+}  // namespace
+}  // namespace bench

@@ -12,10 +12,9 @@ bool Coloured(QRgb pixel) {
   return qAlpha(p) > 128 && std::max({r, g, b}) - std::min({r, g, b}) >= 40;
 }
 
-double ColouredColumns(const QImage &image, QRect area) {
+double ColouredColumns(const QImage& image, QRect area) {
   area &= image.rect();
-  if (area.isEmpty())
-    return 0;
+  if (area.isEmpty()) return 0;
   int columns = 0;
   for (int x = area.left(); x <= area.right(); ++x) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -28,27 +27,21 @@ double ColouredColumns(const QImage &image, QRect area) {
   return columns / static_cast<double>(area.width());
 }
 
-double ColouredRing(const QImage &image, QPoint centre, double r0, double r1) {
+double ColouredRing(const QImage& image, QPoint centre, double r0, double r1) {
   long inRing = 0, coloured = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      const double dx = x + 0.5 - centre.x(), dy = y + 0.5 - centre.y(),
-                   d2 = dx * dx + dy * dy;
-      if (d2 < r0 * r0 || d2 > r1 * r1)
-        continue;
+      const double dx = x + 0.5 - centre.x(), dy = y + 0.5 - centre.y(), d2 = dx * dx + dy * dy;
+      if (d2 < r0 * r0 || d2 > r1 * r1) continue;
       ++inRing;
-      if (Coloured(image.pixel(x, y)))
-        ++coloured;
+      if (Coloured(image.pixel(x, y))) ++coloured;
     }
   }
-  return inRing == 0
-             ? 0
-             : static_cast<double>(coloured) / static_cast<double>(inRing);
+  return inRing == 0 ? 0 : static_cast<double>(coloured) / static_cast<double>(inRing);
 }
 
-double DifferingBlocks(const QImage &a, const QImage &b) {
-  if (a.size() != b.size())
-    return 1;
+double DifferingBlocks(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 1;
   constexpr int kBlock = 8;
   long blocks = 0, differing = 0;
   for (int by = 0; by < a.height(); by += kBlock) {
@@ -58,10 +51,8 @@ double DifferingBlocks(const QImage &a, const QImage &b) {
       for (int y = by; y < std::min(by + kBlock, a.height()); ++y) {
         for (int x = bx; x < std::min(bx + kBlock, a.width()); ++x, ++n) {
           const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-          sa[0] += qRed(p), sa[1] += qGreen(p), sa[2] += qBlue(p),
-              sa[3] += qAlpha(p);
-          sb[0] += qRed(q), sb[1] += qGreen(q), sb[2] += qBlue(q),
-              sb[3] += qAlpha(q);
+          sa[0] += qRed(p), sa[1] += qGreen(p), sa[2] += qBlue(p), sa[3] += qAlpha(p);
+          sb[0] += qRed(q), sb[1] += qGreen(q), sb[2] += qBlue(q), sb[3] += qAlpha(q);
         }
       }
       ++blocks;
@@ -73,9 +64,7 @@ double DifferingBlocks(const QImage &a, const QImage &b) {
       }
     }
   }
-  return blocks == 0
-             ? 1
-             : static_cast<double>(differing) / static_cast<double>(blocks);
+  return blocks == 0 ? 1 : static_cast<double>(differing) / static_cast<double>(blocks);
 }
 
-} // namespace bench
+}  // namespace bench

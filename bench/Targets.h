@@ -1,7 +1,6 @@
 #pragma once
-// The rows the benchmarks measure, and the targets that read them. Every row's
-// figure is the median of its rounds; a ratio compares rows timed in the same
-// rounds of one benchmark.
+// The rows the benchmarks measure, and the targets that read them. Every row's figure is the
+// median of its rounds; a ratio compares rows timed in the same rounds of one benchmark.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -16,57 +15,49 @@ namespace bench {
 // One measured drawing (or other work).
 struct Row {
   std::string name;
-  double cpu = 0, wall = 0; // median seconds per drawing: processor time of the
-                            // process, wall clock
+  double cpu = 0, wall = 0;  // median seconds per drawing: processor time of the
+                             // process, wall clock
   int rounds = 0, batch = 1;
   // The reference timed in the same rounds, and what it is.
   std::string refName;
   std::optional<double> refCpu;
   // The chart's own work: the same drawing on a surface that draws nothing.
   std::optional<double> chartAlone;
-  // Bytes: the peak growth of one drawing, the data as the chart holds it, the
-  // picture.
+  // Bytes: the peak growth of one drawing, the data as the chart holds it, the picture.
   std::optional<double> peak, data, picture;
   // Empty when the picture was found to hold the data; otherwise why not.
   std::string check;
 };
 
-// Every benchmark runs its rounds itself, in one iteration, and reports a
-// median as its time.
-benchmark::internal::Benchmark *Rounded(benchmark::internal::Benchmark *b,
-                                        benchmark::TimeUnit unit);
+// Every benchmark runs its rounds itself, in one iteration, and reports a median as its time.
+benchmark::internal::Benchmark* Rounded(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit);
 
 // A row with a timing's medians.
-Row RowOf(std::string name, const Timing &timing);
+Row RowOf(std::string name, const Timing& timing);
 void Record(Row row);
-const Row *Find(const std::string &name);
+const Row* Find(const std::string& name);
 
 // The scaling rows' names: "Line 1000 x 1000, labels off", "Pie 10000 slices".
-std::string ScaleName(const std::string &kind, long long series,
-                      long long values, bool labels);
+std::string ScaleName(const std::string& kind, long long series, long long values, bool labels);
 std::string PieName(long long slices);
 
 inline const std::string kBarChart2 = "Example/Bar Chart 2";
-inline const std::string kReferenceBarChart2 =
-    "Reference/Bar Chart 2 (plain QPainter)";
+inline const std::string kReferenceBarChart2 = "Reference/Bar Chart 2 (plain QPainter)";
 inline const std::string kClear = "Picture/Clear to white";
-inline const std::string kSavePng =
-    "Output/saveChart PNG"; // into a memory folder
+inline const std::string kSavePng = "Output/saveChart PNG";  // into a memory folder
 inline const std::string kSavePngOnDisk = "Output/saveChart PNG, disk folder";
 inline const std::string kWindowStart = "Window/Build and first example";
 
-// Prints the rows so far, a line each, as a benchmark finishes (errors
-// included).
+// Prints the rows so far, a line each, as a benchmark finishes (errors included).
 class ProgressReporter : public benchmark::BenchmarkReporter {
-public:
-  bool ReportContext(const Context &context) override;
-  void ReportRuns(const std::vector<Run> &reports) override;
+ public:
+  bool ReportContext(const Context& context) override;
+  void ReportRuns(const std::vector<Run>& reports) override;
 };
 
-// Every row, then one line per target: the figure, its limit and met or missed.
-// A target whose rows did not run (filtered out) says so; one whose picture
-// check failed is missed.
-void PrintTable(std::ostream &out);
-void PrintTargets(std::ostream &out);
+// Every row, then one line per target: the figure, its limit and met or missed. A target whose
+// rows did not run (filtered out) says so; one whose picture check failed is missed.
+void PrintTable(std::ostream& out);
+void PrintTargets(std::ostream& out);
 
-} // namespace bench
+}  // namespace bench

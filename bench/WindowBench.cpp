@@ -1,6 +1,5 @@
-// Start-up as the user sees it: the main window built offscreen with its 50
-// controls and designs, opened (which shows and draws its first example) and
-// painted once.
+// Start-up as the user sees it: the main window built offscreen with its 50 controls and
+// designs, opened (which shows and draws its first example) and painted once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,9 +11,9 @@
 namespace bench {
 namespace {
 
-// Closing the window is not timed; deleting its widgets keeps the rounds from
-// piling up windows.
-void BuildWindow(benchmark::State &state) {
+// Closing the window is not timed; deleting its widgets keeps the rounds from piling up
+// windows.
+void BuildWindow(benchmark::State& state) {
   SeededRandom random;
   Timing timing;
   std::vector<double> wall;
@@ -38,10 +37,9 @@ void BuildWindow(benchmark::State &state) {
 }
 
 const bool registered = [] {
-  Rounded(benchmark::RegisterBenchmark(kWindowStart.c_str(), BuildWindow),
-          benchmark::kMillisecond);
+  Rounded(benchmark::RegisterBenchmark(kWindowStart.c_str(), BuildWindow), benchmark::kMillisecond);
   return true;
 }();
 
-} // namespace
-} // namespace bench
+}  // namespace
+}  // namespace bench
