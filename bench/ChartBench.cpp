@@ -4,6 +4,7 @@
 // hand-written plain-QPainter drawing of its picture, and against clearing the chart.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QWidget>
 #include <memory>
@@ -22,23 +23,35 @@ namespace {
 
 using Example = void (MainWindow::*)();
 
-// A top-level widget of the chart's size that shows an image, as the chart's widget shows the
-// chart's surface.
-class ImageWidget : public QWidget {
+// A widget of the chart's size inside a window of its own that shows an image, as the chart's
+// widget inside the main window shows the chart's surface. It is shown and exposed before it is
+// timed: a widget not yet on the screen skips its repaints, which would leave the reference
+// without the work of showing its picture.
+class ShownImage {
  public:
-  explicit ImageWidget(std::function<const QImage&()> image) : image_(std::move(image)) {
-    resize(static_cast<int>(kChartWidth), static_cast<int>(kChartHeight));
-    show();
+  explicit ShownImage(std::function<const QImage&()> image) : view_(new View(&window_, std::move(image))) {
+    window_.resize(static_cast<int>(kChartWidth) + 20, static_cast<int>(kChartHeight) + 200);
+    view_->setGeometry(10, 10, static_cast<int>(kChartWidth), static_cast<int>(kChartHeight));
+    window_.show();
+    for (int i = 0; i < 100 && view_->paints == 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image_());
-  }
+  void Show() { view_->repaint(); }
+  // How many times the widget painted itself: every Show must.
+  long Paints() const { return view_->paints; }
 
  private:
-  std::function<const QImage&()> image_;
+  struct View : QWidget {
+    View(QWidget* parent, std::function<const QImage&()> image) : QWidget(parent), image(std::move(image)) {}
+    void paintEvent(QPaintEvent*) override {
+      ++paints;
+      QPainter painter(this);
+      painter.drawImage(QPointF(0, 0), image());
+    }
+    std::function<const QImage&()> image;
+    long paints = 0;
+  };
+  QWidget window_;
+  View* view_;  // the window's child
 };
 
 // The chart's widget shows what the chart drew, and the chart drew what the same calls draw on
@@ -61,7 +74,8 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
   zp::Zentaplot& chart = demo.Chart();
   (demo.Window().*example)();
   auto plain = std::make_shared<PlainPainterSurface>(static_cast<int>(chart.Width()), static_cast<int>(chart.Height()));
-  ImageWidget plainWidget([&]() -> const QImage& { return plain->Image(); });
+  ShownImage plainWidget([&]() -> const QImage& { return plain->Image(); });
+  auto none = std::make_shared<NullSurface>(chart.Width(), chart.Height());
 
   // An example that draws a chart is redrawn as it stands, as the demo redraws while a setting
   // is dragged; the legend-only example draws no chart, so its drawing is the example itself.
@@ -79,14 +93,20 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
          chart.SetGraphics(plain);
          draw();
          chart.SetGraphics(nullptr);
-         plainWidget.repaint();
+         plainWidget.Show();
+       }},
+      {name + " (chart alone)",
+       [&] {
+         chart.SetGraphics(none);
+         draw();
+         chart.SetGraphics(nullptr);
        }},
   };
   const bool barChart2 = name == kBarChart2;
   BarChart2Reference reference(static_cast<int>(chart.Width()), static_cast<int>(chart.Height()));
-  ImageWidget referenceWidget([&]() -> const QImage& { return reference.Image(); });
+  ShownImage referenceWidget([&]() -> const QImage& { return reference.Image(); });
   if (barChart2) {
-    works.push_back({kReferenceBarChart2, [&] { reference.Draw(), referenceWidget.repaint(); }});
+    works.push_back({kReferenceBarChart2, [&] { reference.Draw(), referenceWidget.Show(); }});
     works.push_back({kClear, [&] {
                        zp::Graphics& g = *chart.Graphics();
                        g.ForeColor = zp::RGB(255, 255, 255);
@@ -105,6 +125,7 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
   Row row = RowOf(name, timings[0]);
   row.refName = "same chart on plain QPainter";
   row.refCpu = timings[1].cpu;
+  row.chartAlone = timings[2].cpu;
   row.check = CheckShown(demo, *plain);
   if (barChart2) {
     const double differing = DifferingBlocks(*zp::detail::CanvasBackingImage(chart), reference.Image());
@@ -112,9 +133,17 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
       row.check = std::to_string(static_cast<int>(differing * 100)) + "% of the picture differs from the reference";
     }
   }
+  // Each timed showing painted its widget.
+  auto painted = [](const ShownImage& w, const Timing& t) {
+    return w.Paints() > static_cast<long>(t.cpuRounds.size()) * t.batch;
+  };
+  if (row.check.empty() && !painted(plainWidget, timings[1])) row.check = "the reference's widget skipped repaints";
+  if (row.check.empty() && barChart2 && !painted(referenceWidget, timings[3])) {
+    row.check = "the reference's widget skipped repaints";
+  }
   const std::string failure = row.check;
   Record(std::move(row));
-  for (std::size_t i = 2; i < works.size(); ++i) {
+  for (std::size_t i = 3; i < works.size(); ++i) {
     Record(RowOf(works[i].name, timings[i]));
   }
   if (!failure.empty()) state.SkipWithError(failure.c_str());
