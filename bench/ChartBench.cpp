@@ -56,17 +56,19 @@ class ShownImage {
 
 // The chart's widget shows what the chart drew, and the chart drew what the same calls draw on
 // plain QPainter.
-std::string CheckShown(DemoWindow& demo, PlainPainterSurface& plain) {
+Check CheckShown(DemoWindow& demo, PlainPainterSurface& plain) {
   Check check;
   const QImage* drawn = zp::detail::CanvasBackingImage(demo.Chart());
   check.Require(drawn != nullptr, "the chart drew nothing on its surface");
-  if (drawn == nullptr) return check.failure;
+  if (drawn == nullptr) return check;
   const QImage shown = demo.Canvas().grab().toImage().convertToFormat(drawn->format());
-  check.Require(DifferingBlocks(shown, *drawn) == 0, "the chart's widget does not show what the chart drew");
+  const double unshown = DifferingBlocks(shown, *drawn);
+  check.Note("shown " + Percent(1 - unshown));
+  check.Require(unshown == 0, "the chart's widget does not show what the chart drew");
   const double differing = DifferingBlocks(*drawn, plain.Image());
-  check.Require(differing <= 0.1, std::to_string(static_cast<int>(differing * 100)) +
-                                      "% of the picture differs from plain QPainter's drawing");
-  return check.failure;
+  check.Note("differs " + Percent(differing));
+  check.Require(differing <= 0.1, Percent(differing) + " of the picture differs from plain QPainter's drawing");
+  return check;
 }
 
 void DrawExample(benchmark::State& state, std::string name, Example example, bool redraw) {
@@ -126,13 +128,14 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
   row.refName = "same chart on plain QPainter";
   row.refCpu = timings[1].cpu;
   row.chartAlone = timings[2].cpu;
-  row.check = CheckShown(demo, *plain);
+  Check check = CheckShown(demo, *plain);
   if (barChart2) {
     const double differing = DifferingBlocks(*zp::detail::CanvasBackingImage(chart), reference.Image());
-    if (row.check.empty() && differing > 0.1) {
-      row.check = std::to_string(static_cast<int>(differing * 100)) + "% of the picture differs from the reference";
-    }
+    check.Note("differs from hand-drawn " + Percent(differing));
+    check.Require(differing <= 0.1, Percent(differing) + " of the picture differs from the hand-drawn reference");
   }
+  row.check = check.failure;
+  row.evidence = check.evidence;
   // Each timed showing painted its widget.
   auto painted = [](const ShownImage& w, const Timing& t) {
     return w.Paints() > static_cast<long>(t.cpuRounds.size()) * t.batch;

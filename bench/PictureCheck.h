@@ -24,11 +24,16 @@ double ColouredRing(const QImage& image, QPoint centre, double r0, double r1);
 double DifferingBlocks(const QImage& a, const QImage& b);
 
 // Empty when the picture holds the data; otherwise what is wrong, for SkipWithError.
+// The evidence lists every measure taken, so a pass shows its margin too.
 struct Check {
-  std::string failure;
+  std::string failure, evidence;
   void Require(bool ok, const std::string& what) {
     if (!ok && failure.empty()) failure = what;
   }
+  void Note(const std::string& measure) { evidence += (evidence.empty() ? "" : ", ") + measure; }
 };
+
+// A share as a whole percentage.
+std::string Percent(double share);
 
 }  // namespace bench

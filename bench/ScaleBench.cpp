@@ -118,7 +118,7 @@ void Draw(zp::Zentaplot& chart, Case& c, const zp::Ref<zp::Graphics>& surface) {
 // disc's rim, outside the ring where its labels stand; and what the chart handed the surface: a
 // fill or line in a value's colour for every value that is not 0, drawn by plain QPainter into
 // much the same picture.
-std::string CheckPicture(const zp::Zentaplot& chart, Case& c) {
+Check CheckPicture(const zp::Zentaplot& chart, Case& c) {
   Check check;
   const QImage& drawn = zp::detail::PictureImage(*c.picture);
   const QImage& reference = c.plain->Image();
@@ -130,21 +130,23 @@ std::string CheckPicture(const zp::Zentaplot& chart, Case& c) {
     const QPoint centre(left + cw / 2, top + ch / 2);
     const double radius = std::min(cw - 20, ch - 20) / 2.0;
     const double share = ColouredRing(drawn, centre, 0.9 * radius, 0.97 * radius);
-    check.Require(share >= 0.9, "slices cover " + std::to_string(static_cast<int>(share * 100)) + "% of the rim");
+    check.Note("rim " + Percent(share));
+    check.Require(share >= 0.9, "slices cover " + Percent(share) + " of the rim");
   } else {
     const int margin = (right - left) / 20;
     const double share =
         ColouredColumns(drawn, QRect(QPoint(left + margin, top), QPoint(right - margin - 1, bottom - 1)));
-    check.Require(share >= 0.9,
-                  "values show in " + std::to_string(static_cast<int>(share * 100)) + "% of the plot's columns");
+    check.Note("columns " + Percent(share));
+    check.Require(share >= 0.9, "values show in " + Percent(share) + " of the plot's columns");
   }
   const long long shapes = c.plain->ValueShapes();
+  check.Note("shapes " + std::to_string(shapes) + "/" + std::to_string(c.data->nonzero));
   check.Require(shapes >= c.data->nonzero, std::to_string(shapes) + " value shapes drawn for " +
                                                std::to_string(c.data->nonzero) + " values other than 0");
   const double differing = DifferingBlocks(drawn, reference);
-  check.Require(differing <= 0.1, std::to_string(static_cast<int>(differing * 100)) +
-                                      "% of the picture differs from plain QPainter's drawing");
-  return check.failure;
+  check.Note("differs " + Percent(differing));
+  check.Require(differing <= 0.1, Percent(differing) + " of the picture differs from plain QPainter's drawing");
+  return check;
 }
 
 void Scale(benchmark::State& state, Kind kind, Size big, Size small) {
@@ -205,7 +207,9 @@ void Scale(benchmark::State& state, Kind kind, Size big, Size small) {
     row.refName = "same chart on plain QPainter";
     row.refCpu = timings[3 * i + 1].cpu;
     row.chartAlone = timings[3 * i + 2].cpu;
-    row.check = CheckPicture(chart, c);
+    const Check check = CheckPicture(chart, c);
+    row.check = check.failure;
+    row.evidence = check.evidence;
     zp::Ref<zp::Graphics> picture = c.picture->Graphics();
     row.peak = PeakGrowth([&] { Draw(chart, c, picture); });
     row.data = c.data->bytes;

@@ -30,8 +30,14 @@ std::string Mb(std::optional<double> bytes) {
   return s;
 }
 
+std::string Verdict(const Row& r) {
+  std::string v = r.check.empty() ? "ok" : "FAILED: " + r.check;
+  if (!r.evidence.empty()) v += " [" + r.evidence + "]";
+  return v;
+}
+
 void PrintRow(const Row& r, std::ostream& out) {
-  char line[512];
+  char line[1024];
   std::string ratio = "-";
   if (r.refCpu && *r.refCpu > 0) {
     char s[32];
@@ -42,12 +48,12 @@ void PrintRow(const Row& r, std::ostream& out) {
   if (r.data && r.picture) limit = Mb(2 * (*r.data + *r.picture));
   std::snprintf(line, sizeof line, "%-46s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(), Ms(r.cpu).c_str(),
                 Ms(r.wall).c_str(), Ms(r.refCpu).c_str(), ratio.c_str(), Ms(r.chartAlone).c_str(), Mb(r.peak).c_str(),
-                Mb(r.data).c_str(), limit.c_str(), r.check.empty() ? "ok" : r.check.c_str());
+                Mb(r.data).c_str(), limit.c_str(), Verdict(r).c_str());
   out << line;
 }
 
 void PrintHeader(std::ostream& out) {
-  char line[512];
+  char line[1024];
   std::snprintf(line, sizeof line, "%-46s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "wall ms", "ref ms",
                 "ratio", "alone ms", "peak MB", "data MB", "limit MB", "picture");
   out << line;
@@ -189,7 +195,7 @@ void PrintTargets(std::ostream& out) {
 
   out << "\nTargets (medians of interleaved rounds, processor time)\n";
   int missed = 0, unmeasured = 0;
-  char line[512];
+  char line[1024];
   for (const Target& t : targets) {
     if (!t.figure) {
       ++unmeasured;

@@ -25,8 +25,9 @@ struct Row {
   std::optional<double> chartAlone;
   // Bytes: the peak growth of one drawing, the data as the chart holds it, the picture.
   std::optional<double> peak, data, picture;
-  // Empty when the picture was found to hold the data; otherwise why not.
-  std::string check;
+  // Empty when the picture was found to hold the data; otherwise why not. The evidence: what the
+  // check measured.
+  std::string check, evidence;
 };
 
 // Every benchmark runs its rounds itself, in one iteration, and reports a median as its time.
