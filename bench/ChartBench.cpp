@@ -61,13 +61,17 @@ Check CheckShown(DemoWindow& demo, PlainPainterSurface& plain) {
   const QImage* drawn = zp::detail::CanvasBackingImage(demo.Chart());
   check.Require(drawn != nullptr, "the chart drew nothing on its surface");
   if (drawn == nullptr) return check;
+  const QSize size = drawn->deviceIndependentSize().toSize();
+  check.Require(size == QSize(static_cast<int>(kChartWidth), static_cast<int>(kChartHeight)),
+                "the chart is " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+                    ", not the window's 728 x 325");
   const QImage shown = demo.Canvas().grab().toImage().convertToFormat(drawn->format());
   const double unshown = DifferingBlocks(shown, *drawn);
   check.Note("shown " + Percent(1 - unshown));
   check.Require(unshown == 0, "the chart's widget does not show what the chart drew");
   const double differing = DifferingBlocks(*drawn, plain.Image());
   check.Note("differs " + Percent(differing));
-  check.Require(differing <= 0.1, Percent(differing) + " of the picture differs from plain QPainter's drawing");
+  check.Require(differing <= 0.05, Percent(differing) + " of the picture differs from plain QPainter's drawing");
   return check;
 }
 
@@ -132,7 +136,7 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
   if (barChart2) {
     const double differing = DifferingBlocks(*zp::detail::CanvasBackingImage(chart), reference.Image());
     check.Note("differs from hand-drawn " + Percent(differing));
-    check.Require(differing <= 0.1, Percent(differing) + " of the picture differs from the hand-drawn reference");
+    check.Require(differing <= 0.05, Percent(differing) + " of the picture differs from the hand-drawn reference");
   }
   row.check = check.failure;
   row.evidence = check.evidence;

@@ -60,7 +60,7 @@ double DifferingBlocks(const QImage& a, const QImage& b) {
       }
       ++blocks;
       for (int c = 0; c < 4; ++c) {
-        if (std::labs(sa[c] - sb[c]) > 48L * n) {
+        if (std::labs(sa[c] - sb[c]) > 24L * n) {
           ++differing;
           break;
         }

@@ -18,7 +18,7 @@ double ColouredColumns(const QImage& image, QRect area);
 // The share of the pixels between radius r0 and r1 around `centre` that are coloured.
 double ColouredRing(const QImage& image, QPoint centre, double r0, double r1);
 
-// The share of 8 x 8 blocks whose mean colour differs between the two pictures by more than 48
+// The share of 8 x 8 blocks whose mean colour differs between the two pictures by more than 24
 // of 255 in a channel: drawings of the same calls by two smoothing rasterizers differ in edge
 // pixels, which this forgives, but a shape drawn in one and missing in the other shows.
 double DifferingBlocks(const QImage& a, const QImage& b);

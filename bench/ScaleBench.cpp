@@ -145,7 +145,7 @@ Check CheckPicture(const zp::Zentaplot& chart, Case& c) {
                                                std::to_string(c.data->nonzero) + " values other than 0");
   const double differing = DifferingBlocks(drawn, reference);
   check.Note("differs " + Percent(differing));
-  check.Require(differing <= 0.1, Percent(differing) + " of the picture differs from plain QPainter's drawing");
+  check.Require(differing <= 0.05, Percent(differing) + " of the picture differs from plain QPainter's drawing");
   return check;
 }
 
