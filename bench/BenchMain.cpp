@@ -9,6 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "Measure.h"
 #include "Targets.h"
 #include "platform/System.h"
@@ -27,16 +30,29 @@ int main(int argc, char** argv) {
   }
   argc = kept;
   QApplication app(argc, argv);
-  // The chart logs several lines per drawing (and one per segment of a stacked chart); the
-  // benchmarks keep building them but drop them instead of flooding the terminal.
-  zp::System::SetDebugLogSink([](const zp::String&) {});
-  zp::SetMsgBoxHandler([](const zp::String& text) { std::cerr << "message box: " << text << '\n'; });
-
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  // The chart logs several lines per drawing, and one per segment of a stacked chart: it writes
+  // them as the program does, to standard error, which points at /dev/null while the benchmarks
+  // run, so the lines cost their writes without flooding the terminal.
+  const int terminal = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (terminal >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  if (null >= 0) close(null);
+  zp::SetMsgBoxHandler([terminal](const zp::String& text) {
+    const std::string line = "message box: " + text + "\n";
+    if (terminal >= 0) [[maybe_unused]]
+      const ssize_t written = write(terminal, line.data(), line.size());
+  });
+
   bench::ProgressReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  if (terminal >= 0) {
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+  }
   bench::PrintTable(std::cout);
   bench::PrintTargets(std::cout);
   return 0;
