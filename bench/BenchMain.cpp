@@ -1,31 +1,59 @@
 // One program for every benchmark, inside one QApplication on Qt's offscreen platform, so
-// fonts, pictures and widgets behave as in the demo without a display.
+// fonts, pictures and widgets behave as in the demo without a display. It prints a row per
+// measured drawing as each benchmark ends, then the whole table and every target.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <string>
+
+#include <fcntl.h>
 #include <unistd.h>
 
+#include "Measure.h"
 #include "Targets.h"
 #include "platform/System.h"
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // --rounds=N sets the rounds of every benchmark (fewer for a quick look, more for a steadier
+  // median); the other arguments go to Google Benchmark.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+      bench::SetRoundsOverride(std::atoi(argv[i] + 9));
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
   QApplication app(argc, argv);
-  // The chart logs several lines per drawing (and one per segment of a stacked chart); the
-  // benchmarks keep building them but drop them instead of flooding the terminal.
-  zp::System::SetDebugLogSink([](const zp::String&) {});
-  zp::SetMsgBoxHandler([](const zp::String& text) { std::cerr << "message box: " << text << '\n'; });
-
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // Colour only on a terminal, so a saved table stays plain text.
-  auto options = benchmark::ConsoleReporter::OO_Tabular;
-  if (isatty(STDOUT_FILENO)) options = benchmark::ConsoleReporter::OO_ColorTabular;
-  bench::RecordingReporter reporter(options);
+
+  // The chart logs several lines per drawing, and one per segment of a stacked chart: it writes
+  // them as the program does, to standard error, which points at /dev/null while the benchmarks
+  // run, so the lines cost their writes without flooding the terminal.
+  const int terminal = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  if (terminal >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+  if (null >= 0) close(null);
+  zp::SetMsgBoxHandler([terminal](const zp::String& text) {
+    const std::string line = "message box: " + text + "\n";
+    if (terminal >= 0) [[maybe_unused]]
+      const ssize_t written = write(terminal, line.data(), line.size());
+  });
+
+  bench::ProgressReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  bench::PrintTargets(reporter.Seconds(), std::cout);
+  if (terminal >= 0) {
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+  }
+  bench::PrintTable(std::cout);
+  bench::PrintTargets(std::cout);
   return 0;
 }

@@ -1,18 +1,21 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <string>
 
+#include "Measure.h"
 #include "app/demo/ExampleData.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "platform/detail/Peer.h"
 
 namespace bench {
 
 SeededRandom::SeededRandom(std::uint64_t seed)
-    : engine_(seed), previous_(zp::Random::SetSource([this](zp::Integer low, zp::Integer high) {
-        return InRange(low, high);
-      })) {}
+    : engine_(seed),
+      previous_(zp::Random::SetSource([this](zp::Integer low, zp::Integer high) { return InRange(low, high); })) {}
 
 SeededRandom::~SeededRandom() { zp::Random::SetSource(std::move(previous_)); }
 
@@ -20,19 +23,24 @@ zp::Integer SeededRandom::InRange(zp::Integer low, zp::Integer high) {
   return std::uniform_int_distribution<zp::Integer>(low, high)(engine_);
 }
 
-DemoWindow::DemoWindow() : window_(zp::Window1()) {
-  QApplication::processEvents();
-  Chart().SetWidth(kChartWidth);
-  Chart().SetHeight(kChartHeight);
-  picture_ = std::make_unique<zp::Picture>(kChartWidth, kChartHeight);
-  Chart().SetGraphics(picture_->Graphics());
-}
+DemoWindow::DemoWindow() : window_(zp::Window1()) { QApplication::processEvents(); }
 
 DemoWindow::~DemoWindow() {
   Chart().SetGraphics(nullptr);
   window_->Close();
+  window_.reset();
   QApplication::processEvents();
+  DeleteClosedWidgets();
+  // What the benchmark freed goes back to the system, so the next one starts from a process of
+  // the same size and the process's peak is that of its largest benchmark, not their sum.
+  ReturnFreeMemory();
 }
+
+QWidget& DemoWindow::Canvas() { return *zp::detail::WidgetOf(Chart()); }
+
+void DemoWindow::Show() { Canvas().repaint(); }
+
+void DeleteClosedWidgets() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 namespace {
 
@@ -47,8 +55,7 @@ std::string LegendText(int values) {
 
 }  // namespace
 
-void FillRandom(zp::Zentaplot& chart, SeededRandom& random, int series, int values, zp::Integer low,
-                zp::Integer high) {
+void FillRandom(zp::Zentaplot& chart, SeededRandom& random, int series, int values, zp::Integer low, zp::Integer high) {
   chart.resetChart();
   chart.clearValues();
   for (int i = 1; i <= series; ++i) {

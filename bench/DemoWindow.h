@@ -7,17 +7,18 @@
 #include <random>
 
 #include "app/Window1.h"
-#include "platform/Picture.h"
+
+class QWidget;
 #include "platform/Random.h"
 
 namespace bench {
 
 inline constexpr std::uint64_t kSeed = 20170111;
 
-// The chart's size in the window's design. Opening the window makes it 10 pixels taller, and the
-// chart, locked to all four sides, grows with it; the benchmarks draw at the design size.
+// The chart's size in the open window: the design's 728 x 315, which opening the window makes
+// 10 pixels taller, the chart being locked to all four sides.
 inline constexpr zp::Integer kChartWidth = 728;
-inline constexpr zp::Integer kChartHeight = 315;
+inline constexpr zp::Integer kChartHeight = 325;
 
 // The window's class; the accessor function of the same name hides it.
 using MainWindow = class zp::Window1;
@@ -39,8 +40,8 @@ class SeededRandom {
 
 class DemoWindow {
  public:
-  // Opens the window; its Open shows the first example, drawn on the chart's own surface.
-  // From then on the chart has the design size and draws on a picture of that size.
+  // Opens the window; its Open shows the first example, drawn on the chart's own surface, where
+  // the chart goes on drawing unless it is handed another surface.
   DemoWindow();
   ~DemoWindow();
   DemoWindow(const DemoWindow&) = delete;
@@ -48,20 +49,25 @@ class DemoWindow {
 
   MainWindow& Window() { return *window_; }
   zp::Zentaplot& Chart() { return *window_->ZT(); }
-  zp::Picture& Picture() { return *picture_; }
+  // The chart's widget in the window, which shows what the chart drew on its own surface.
+  QWidget& Canvas();
+  // Repaints the chart's widget at once, as the window does when the chart has drawn.
+  void Show();
   SeededRandom& Draws() { return random_; }
 
  private:
   SeededRandom random_;  // first, so the window's own first example is seeded too
   zp::Ref<MainWindow> window_;
-  std::unique_ptr<zp::Picture> picture_;
 };
+
+// Deletes the widgets of closed windows. Qt deletes them once control is back in an event loop,
+// which a benchmark never enters: without this every window a benchmark opens stays in memory.
+void DeleteClosedWidgets();
 
 // The chart filled as the demo's random data fills it, with any counts: `series` series of
 // `values` whole numbers from low to high, captions from the demo's name list and one legend
 // entry per value index.
-void FillRandom(zp::Zentaplot& chart, SeededRandom& random, int series, int values, zp::Integer low,
-                zp::Integer high);
+void FillRandom(zp::Zentaplot& chart, SeededRandom& random, int series, int values, zp::Integer low, zp::Integer high);
 // One series of `values` numbers from 1 to 1000000, as the pie example gets.
 void FillRandomSingle(zp::Zentaplot& chart, SeededRandom& random, int values);
 

@@ -11,13 +11,14 @@
 #include <system_error>
 
 #include "DemoWindow.h"
+#include "Measure.h"
 #include "Targets.h"
 #include "platform/FolderItem.h"
 
 namespace bench {
 namespace {
 
-void SaveChart(benchmark::State& state, bool inMemory) {
+void SaveChart(benchmark::State& state, std::string name, bool inMemory) {
   namespace fs = std::filesystem;
   fs::path base = inMemory && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   fs::path folder = base / ("zentaplot-bench-" + std::to_string(::getpid()));
@@ -26,23 +27,27 @@ void SaveChart(benchmark::State& state, bool inMemory) {
 
   DemoWindow demo;
   demo.Window().ExampleBar2();
+  bool saved = true;
+  std::vector<Timing> timings;
   for (auto _ : state) {
-    if (!demo.Chart().saveChart("Zentaplot_bench.png")) {
-      state.SkipWithError("saveChart wrote no file");
-      break;
-    }
+    timings = Interleave({{name, [&] { saved = demo.Chart().saveChart("Zentaplot_bench.png") && saved; }}}, Rounds(9));
+    state.SetIterationTime(timings[0].cpu);
   }
   std::error_code error;
   const auto bytes = fs::file_size(folder / "Zentaplot_bench.png", error);
-  if (!error) state.counters["bytes"] = static_cast<double>(bytes);
+  Row row = RowOf(name, timings[0]);
+  if (!saved || error || bytes == 0) row.check = "saveChart wrote no file";
+  Record(row);
+  if (!row.check.empty()) state.SkipWithError(row.check.c_str());
 
   zp::SpecialFolder::SetDocumentsResolver(std::move(old));
   fs::remove_all(folder);
 }
 
 const bool registered = [] {
-  Repeated(benchmark::RegisterBenchmark(kSavePng.c_str(), SaveChart, true))->Unit(benchmark::kMicrosecond);
-  Repeated(benchmark::RegisterBenchmark(kSavePngOnDisk.c_str(), SaveChart, false))->Unit(benchmark::kMicrosecond);
+  for (const auto& [name, inMemory] : {std::pair{kSavePng, true}, std::pair{kSavePngOnDisk, false}}) {
+    Rounded(benchmark::RegisterBenchmark(name.c_str(), SaveChart, name, inMemory), benchmark::kMicrosecond);
+  }
   return true;
 }();
 

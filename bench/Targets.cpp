@@ -1,90 +1,218 @@
 #include "Targets.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <iostream>
+#include <map>
 
 namespace bench {
 
-std::vector<std::string> ScalingKinds() { return {"Bar", "Stacked", "Line", "Pie"}; }
+namespace {
 
-std::string ScalingName(const std::string& kind, bool labels, int side) {
-  return "Scaling/" + kind + (labels ? "/labels on/" : "/labels off/") + std::to_string(side) + "x" +
-         std::to_string(side);
+std::vector<Row>& Rows() {
+  static std::vector<Row> rows;
+  return rows;
 }
 
-benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b, int times) {
-  auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
-  return b->Repetitions(times)->ReportAggregatesOnly(true)->ComputeStatistics("min", fastest);
+std::size_t printed = 0;
+
+std::string Ms(std::optional<double> seconds) {
+  if (!seconds) return "-";
+  char s[32];
+  const double ms = *seconds * 1e3;
+  std::snprintf(s, sizeof s, ms < 1 ? "%.4f" : ms < 100 ? "%.2f" : "%.0f", ms);
+  return s;
 }
 
-void RecordingReporter::ReportRuns(const std::vector<Run>& reports) {
-  std::vector<Run> shown;
-  for (const Run& run : reports) {
-    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
-    shown.push_back(run);
-    if (run.error_occurred || run.iterations == 0) continue;
-    seconds_[run.run_name.function_name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+std::string Mb(std::optional<double> bytes) {
+  if (!bytes) return "-";
+  char s[32];
+  std::snprintf(s, sizeof s, "%.1f", *bytes / (1 << 20));
+  return s;
+}
+
+std::string Verdict(const Row& r) {
+  std::string v = r.check.empty() ? "ok" : "FAILED: " + r.check;
+  if (!r.evidence.empty()) v += " [" + r.evidence + "]";
+  return v;
+}
+
+void PrintRow(const Row& r, std::ostream& out) {
+  char line[1024];
+  std::string ratio = "-";
+  if (r.refCpu && *r.refCpu > 0) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.2f", r.cpu / *r.refCpu);
+    ratio = s;
   }
-  if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
+  std::string limit = "-";
+  if (r.data && r.picture) limit = Mb(2 * (*r.data + *r.picture));
+  std::snprintf(line, sizeof line, "%-46s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(), Ms(r.cpu).c_str(),
+                Ms(r.wall).c_str(), Ms(r.refCpu).c_str(), ratio.c_str(), Ms(r.chartAlone).c_str(), Mb(r.peak).c_str(),
+                Mb(r.data).c_str(), limit.c_str(), Verdict(r).c_str());
+  out << line;
+}
+
+void PrintHeader(std::ostream& out) {
+  char line[1024];
+  std::snprintf(line, sizeof line, "%-46s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "wall ms", "ref ms",
+                "ratio", "alone ms", "peak MB", "data MB", "limit MB", "picture");
+  out << line;
+}
+
+}  // namespace
+
+benchmark::internal::Benchmark* Rounded(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
+  return b->Iterations(1)->UseManualTime()->Unit(unit);
+}
+
+Row RowOf(std::string name, const Timing& timing) {
+  Row row;
+  row.name = std::move(name);
+  row.cpu = timing.cpu;
+  row.wall = timing.wall;
+  row.rounds = static_cast<int>(timing.cpuRounds.size());
+  row.batch = timing.batch;
+  return row;
+}
+
+void Record(Row row) { Rows().push_back(std::move(row)); }
+
+const Row* Find(const std::string& name) {
+  for (const Row& r : Rows()) {
+    if (r.name == name) return &r;
+  }
+  return nullptr;
+}
+
+std::string ScaleName(const std::string& kind, long long series, long long values, bool labels) {
+  return kind + " " + std::to_string(series) + " x " + std::to_string(values) +
+         (labels ? ", labels on" : ", labels off");
+}
+
+std::string PieName(long long slices) { return "Pie " + std::to_string(slices) + " slices"; }
+
+bool ProgressReporter::ReportContext(const Context&) {
+  std::cout << "Medians of interleaved rounds; cpu = processor time of the "
+               "process per drawing.\n"
+               "ref = the reference timed in the same rounds (named in the "
+               "notes below the table),\n"
+               "alone = the chart's own work on a surface that draws nothing,\n"
+               "peak = growth of peak resident memory during one drawing, "
+               "limit = 2 x (data + picture).\n";
+  PrintHeader(std::cout);
+  return true;
+}
+
+void ProgressReporter::ReportRuns(const std::vector<Run>& reports) {
+  for (; printed < Rows().size(); ++printed) PrintRow(Rows()[printed], std::cout);
+  for (const Run& run : reports) {
+    if (run.error_occurred) {
+      std::cout << "  " << run.benchmark_name() << ": " << run.error_message << '\n';
+    }
+  }
+  std::cout << std::flush;
+}
+
+void PrintTable(std::ostream& out) {
+  out << "\nAll rows\n";
+  PrintHeader(out);
+  for (const Row& r : Rows()) PrintRow(r, out);
+  out << "\nReferences: a scaling row's ref is the same chart drawn on a "
+         "plain-QPainter surface (every call\n"
+         "handed to the QPainter call a Qt program would write, smoothing on, "
+         "texts cached as QStaticText);\n"
+         "an example's ref likewise, and Bar Chart 2's also the hand-written "
+         "plain-QPainter drawing below.\n"
+         "Peak memory of the process: "
+      << Mb(ProcessPeak()) << " MB\n";
 }
 
 namespace {
 
 struct Target {
   std::string what;
-  std::optional<double> figure;  // empty when a benchmark it needs did not run
+  std::optional<double> figure;  // empty when a row it needs did not run
   double limit;
   const char* unit;
+  std::string failedCheck;  // a row it reads drew a wrong picture
 };
 
-std::optional<double> Get(const std::map<std::string, double>& s, const std::string& name) {
-  auto it = s.find(name);
-  if (it == s.end()) return std::nullopt;
-  return it->second;
+Target Time(const std::string& name, double limitMs) {
+  const Row* r = Find(name);
+  return {name + ", time", r ? std::optional(r->cpu * 1e3) : std::nullopt, limitMs, "ms", r ? r->check : ""};
 }
 
-std::optional<double> Ratio(const std::map<std::string, double>& s, const std::string& a, const std::string& b) {
-  auto x = Get(s, a), y = Get(s, b);
-  if (!x || !y || *y <= 0) return std::nullopt;
-  return *x / *y;
+Target Ratio(const std::string& what, const std::string& a, const std::string& b, double limit) {
+  const Row *x = Find(a), *y = Find(b);
+  Target t{what, std::nullopt, limit, "x", ""};
+  if (x && y && y->cpu > 0) t.figure = x->cpu / y->cpu;
+  if (x && !x->check.empty()) t.failedCheck = x->check;
+  if (y && !y->check.empty()) t.failedCheck = y->check;
+  return t;
 }
 
-std::optional<double> Milliseconds(const std::map<std::string, double>& s, const std::string& name) {
-  auto x = Get(s, name);
-  if (!x) return std::nullopt;
-  return *x * 1e3;
+Target Memory(const std::string& name) {
+  const Row* r = Find(name);
+  Target t{name + ", peak / (data + picture)", std::nullopt, 2.0, "x", ""};
+  if (r && r->peak && r->data && r->picture) t.figure = *r->peak / (*r->data + *r->picture);
+  return t;
 }
 
 }  // namespace
 
-void PrintTargets(const std::map<std::string, double>& s, std::ostream& out) {
-  std::vector<Target> targets = {
-      {"Bar Chart 2 / plain QPainter reference", Ratio(s, kBarChart2, kReferenceBarChart2), 1.0, "x"},
-      {"Bar Chart 2 / clear to white", Ratio(s, kBarChart2, kClear), 10.0, "x"},
-      {"saveChart PNG, 728 x 315", Milliseconds(s, kSavePng), 2.0, "ms"},
+void PrintTargets(std::ostream& out) {
+  std::vector<Target> targets;
+  targets.push_back(Ratio("Bar Chart 2 / plain QPainter reference", kBarChart2, kReferenceBarChart2, 1.0));
+  targets.push_back(Ratio("Bar Chart 2 / clear to white", kBarChart2, kClear, 10.0));
+  targets.push_back(Time(kSavePng, 2.0));
+  targets.push_back(Time(kWindowStart, 100.0));
+
+  struct Shape {
+    long long series, values, smallSeries, smallValues;
   };
-  for (const std::string& kind : ScalingKinds()) {
-    for (bool labels : {false, true}) {
-      targets.push_back({ScalingName(kind, labels, 1000) + " / " + std::to_string(100) + "x100",
-                         Ratio(s, ScalingName(kind, labels, 1000), ScalingName(kind, labels, 100)), 110.0, "x"});
+  const Shape shapes[] = {{1000, 1000, 100, 100}, {1000000, 1, 10000, 1}};
+  for (const char* kind : {"Bar", "Stacked", "Line"}) {
+    for (const Shape& s : shapes) {
+      const std::string off = ScaleName(kind, s.series, s.values, false),
+                        on = ScaleName(kind, s.series, s.values, true);
+      targets.push_back(Time(off, 1000.0));
+      targets.push_back(Ratio(on + " / labels off", on, off, 3.0));
+      for (bool labels : {false, true}) {
+        targets.push_back(Ratio(ScaleName(kind, s.series, s.values, labels) + " / 10^4 values",
+                                ScaleName(kind, s.series, s.values, labels),
+                                ScaleName(kind, s.smallSeries, s.smallValues, labels), 120.0));
+        targets.push_back(Memory(ScaleName(kind, s.series, s.values, labels)));
+      }
     }
   }
-  targets.push_back({ScalingName("Bar", false, 1000), Milliseconds(s, ScalingName("Bar", false, 1000)), 100.0, "ms"});
-  targets.push_back({kWindowStart, Milliseconds(s, kWindowStart), 100.0, "ms"});
+  const std::string line100 = ScaleName("Line", 100, 100, false), line100on = ScaleName("Line", 100, 100, true);
+  targets.push_back(Time(line100, 20.0));
+  targets.push_back(Ratio(line100on + " / labels off", line100on, line100, 3.0));
+  targets.push_back(Time(PieName(10000), 50.0));
+  targets.push_back(Time(PieName(1000000), 1000.0));
+  targets.push_back(Ratio(PieName(1000000) + " / 10^4 slices", PieName(1000000), PieName(10000), 120.0));
+  targets.push_back(Memory(PieName(1000000)));
 
-  out << "\nTargets (one run, CPU time)\n";
-  char line[256];
+  out << "\nTargets (medians of interleaved rounds, processor time)\n";
+  int missed = 0, unmeasured = 0;
+  char line[1024];
   for (const Target& t : targets) {
-    if (t.figure) {
-      std::snprintf(line, sizeof line, "  %-58s %10.2f %-2s  limit %7.1f %-2s  %s\n", t.what.c_str(), *t.figure,
-                    t.unit, t.limit, t.unit, *t.figure <= t.limit ? "met" : "MISSED");
-    } else {
-      std::snprintf(line, sizeof line, "  %-58s %13s  limit %7.1f %-2s  not measured\n", t.what.c_str(), "-",
+    if (!t.figure) {
+      ++unmeasured;
+      std::snprintf(line, sizeof line, "  %-66s %10s     limit %7.1f %-2s  not measured\n", t.what.c_str(), "-",
                     t.limit, t.unit);
+    } else {
+      const bool met = *t.figure <= t.limit && t.failedCheck.empty();
+      missed += met ? 0 : 1;
+      std::string verdict = met ? "met" : "MISSED";
+      if (!t.failedCheck.empty()) verdict += " (picture check failed)";
+      std::snprintf(line, sizeof line, "  %-66s %10.2f %-2s  limit %7.1f %-2s  %s\n", t.what.c_str(), *t.figure, t.unit,
+                    t.limit, t.unit, verdict.c_str());
     }
     out << line;
   }
+  out << "  " << targets.size() - missed - unmeasured << " met, " << missed << " missed, " << unmeasured
+      << " not measured\n";
 }
 
 }  // namespace bench

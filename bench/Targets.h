@@ -1,14 +1,46 @@
 #pragma once
-// The names under which the benchmarks report, and the targets that compare them. The targets
-// are ratios of figures measured in one run, so a slow or busy machine shifts both sides alike.
+// The rows the benchmarks measure, and the targets that read them. Every row's figure is the
+// median of its rounds; a ratio compares rows timed in the same rounds of one benchmark.
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "Measure.h"
+
 namespace bench {
+
+// One measured drawing (or other work).
+struct Row {
+  std::string name;
+  double cpu = 0, wall = 0;  // median seconds per drawing: processor time of the
+                             // process, wall clock
+  int rounds = 0, batch = 1;
+  // The reference timed in the same rounds, and what it is.
+  std::string refName;
+  std::optional<double> refCpu;
+  // The chart's own work: the same drawing on a surface that draws nothing.
+  std::optional<double> chartAlone;
+  // Bytes: the peak growth of one drawing, the data as the chart holds it, the picture.
+  std::optional<double> peak, data, picture;
+  // Empty when the picture was found to hold the data; otherwise why not. The evidence: what the
+  // check measured.
+  std::string check, evidence;
+};
+
+// Every benchmark runs its rounds itself, in one iteration, and reports a median as its time.
+benchmark::internal::Benchmark* Rounded(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit);
+
+// A row with a timing's medians.
+Row RowOf(std::string name, const Timing& timing);
+void Record(Row row);
+const Row* Find(const std::string& name);
+
+// The scaling rows' names: "Line 1000 x 1000, labels off", "Pie 10000 slices".
+std::string ScaleName(const std::string& kind, long long series, long long values, bool labels);
+std::string PieName(long long slices);
 
 inline const std::string kBarChart2 = "Example/Bar Chart 2";
 inline const std::string kReferenceBarChart2 = "Reference/Bar Chart 2 (plain QPainter)";
@@ -17,30 +49,16 @@ inline const std::string kSavePng = "Output/saveChart PNG";  // into a memory fo
 inline const std::string kSavePngOnDisk = "Output/saveChart PNG, disk folder";
 inline const std::string kWindowStart = "Window/Build and first example";
 
-// The data sizes of the scaling benchmarks: series x values per series.
-inline constexpr int kScalingSides[] = {10, 100, 1000};
-std::vector<std::string> ScalingKinds();
-std::string ScalingName(const std::string& kind, bool labels, int side);
-
-// Benchmarks that a target reads run several times and the fastest repetition stands for them:
-// other work on the machine only ever adds time, so the least disturbed run is the truest.
-benchmark::internal::Benchmark* Repeated(benchmark::internal::Benchmark* b, int times = 5);
-
-// A console reporter that shows one line per benchmark (the fastest of repeated ones) and keeps
-// its CPU time per iteration, in seconds. The targets use CPU time: on a machine shared with
-// other work it moves far less than wall time, which also counts the waits for a core.
-class RecordingReporter : public benchmark::ConsoleReporter {
+// Prints the rows so far, a line each, as a benchmark finishes (errors included).
+class ProgressReporter : public benchmark::BenchmarkReporter {
  public:
-  explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& reports) override;
-  const std::map<std::string, double>& Seconds() const { return seconds_; }
-
- private:
-  std::map<std::string, double> seconds_;
 };
 
-// One line per target: the figure, its limit and whether it is met. A target whose
-// benchmarks did not run (filtered out, or not yet built) says so.
-void PrintTargets(const std::map<std::string, double>& seconds, std::ostream& out);
+// Every row, then one line per target: the figure, its limit and met or missed. A target whose
+// rows did not run (filtered out) says so; one whose picture check failed is missed.
+void PrintTable(std::ostream& out);
+void PrintTargets(std::ostream& out);
 
 }  // namespace bench

@@ -4,6 +4,24 @@
 
 namespace zp {
 
+namespace {
+
+// Runs each(entry) for every entry of the legend's comma list, as SplitFields lists them (none
+// for the empty text), without building the list: a legend may name a million value indexes,
+// and the list alone would take more memory than their values.
+template <class Each>
+void ForEachEntry(std::string_view list, Each each) {
+  if (list.empty()) return;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = list.find(',', start);
+    each(list.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
 void Zentaplot::calcLegendScale() {
   // Measured on a scratch picture, not on the target, so the legend has one size whatever the
   // chart is drawn on.
@@ -14,23 +32,28 @@ void Zentaplot::calcLegendScale() {
     return;
   }
   g.TextSize = static_cast<Double>(legendTextSize);
-  auto entries = SplitFields(cLegendValues, ",");
-  if (entries.empty()) {
+  if (cLegendValues.empty()) {
     Log(" :: there are not any legend values so not calculating legend size.");
     return;
   }
   Double widest = 0;
-  for (std::string_view entry : entries) widest = Max(widest, g.StringWidth(String(entry)));
+  std::size_t entries = 0;
+  std::string_view last;
+  ForEachEntry(cLegendValues, [&](std::string_view entry) {
+    widest = Max(widest, g.StringWidth(String(entry)));
+    ++entries;
+    last = entry;
+  });
 
   // The last entry alone gives the row height.
-  legendTextHeight = g.StringHeight(String(entries.back()), Width());
+  legendTextHeight = g.StringHeight(String(last), Width());
   legendTextHeight = CInt(Max(static_cast<Double>(legendTextHeight), static_cast<Double>(legendNodeSize)));
   // The sizes are plain fields that may hold any Integer: sum them as reals, and let CInt
   // saturate what no Integer can hold.
   const Double lP = static_cast<Double>(legendPadding);
   legendWidth = CInt(lP + static_cast<Double>(legendNodeSize) + static_cast<Double>(legendLineSpacing) + widest + lP);
   legendHeight = CInt(lP +
-                      static_cast<Double>(entries.size()) *
+                      static_cast<Double>(entries) *
                           (static_cast<Double>(legendTextHeight) + static_cast<Double>(legendLineSpacing)) +
                       lP);
   Log(" :: Legend Info: legendTextHeight=" + Str(legendTextHeight) + "; legendWidth=" + Str(legendWidth) +
@@ -40,7 +63,6 @@ void Zentaplot::calcLegendScale() {
 void Zentaplot::drawLegend() { drawLegend(Deref(Graphics())); }
 
 void Zentaplot::drawLegend(zp::Graphics& g) {
-  auto entries = SplitFields(cLegendValues, ",");
   g.ForeColor = titleColor;
   g.TextSize = static_cast<Double>(legendTextSize);
   g.PenWidth = chartLineWidth;
@@ -62,7 +84,7 @@ void Zentaplot::drawLegend(zp::Graphics& g) {
   const Integer rowStep = add(lS, lT);
   Integer rowTop = add(top, lP);
   Integer i = 1;
-  for (std::string_view entry : entries) {
+  ForEachEntry(cLegendValues, [&](std::string_view entry) {
     Color c = getPaletteColor(i);
     Integer squareTop = CInt(static_cast<Double>(rowTop) + static_cast<Double>(lT) / 2 - static_cast<Double>(lN) / 2);
     g.ForeColor = shadowColor;
@@ -73,7 +95,7 @@ void Zentaplot::drawLegend(zp::Graphics& g) {
     g.DrawString(String(entry), textLeft, add(rowTop, lT), legendWidth, false);
     rowTop = add(rowTop, rowStep);
     ++i;
-  }
+  });
 
   if (legendBorder) {
     g.ForeColor = legendBorderColor;

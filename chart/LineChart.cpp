@@ -8,16 +8,36 @@ namespace zp {
 
 namespace {
 
-// Series j stands at the j-th of Ubound + 1 equal steps across the plot from its left edge, so
-// the first and the last series keep one step of room from the plot's edges.
-Double SeriesPosition(const Zentaplot& z, Integer plotLeft, Integer j) {
-  const Double step = AsDouble(z.chartWidth) / (AsDouble(z.series.Ubound()) + 1);
-  return AsDouble(plotLeft) + step * AsDouble(j);
-}
+// Where a line chart's series and values stand, worked out once per drawing rather than once per
+// segment and node: a chart of a million values draws two lines and two squares for each.
+struct LinePlot {
+  LinePlot(const Zentaplot& z, Integer plotLeft)
+      : chart(z),
+        left(AsDouble(plotLeft)),
+        step(AsDouble(z.chartWidth) / (AsDouble(z.series.Ubound()) + 1)),
+        shadow(AsDouble(z.shadowSize)) {}
 
-Double ValueRow(const Zentaplot& z, Double v) {
-  const Double h = ExactValueHeight(z, v);
-  return v < 0 ? AsDouble(z.yzero) + h : AsDouble(z.yzero) - h;
+  // Series j stands at the j-th of Ubound + 1 equal steps across the plot from its left edge, so
+  // the first and the last series keep one step of room from the plot's edges.
+  Double X(Integer j) const { return left + step * AsDouble(j); }
+  Double Row(Double v) const {
+    const Double h = ExactValueHeight(chart, v);
+    return v < 0 ? AsDouble(chart.yzero) + h : AsDouble(chart.yzero) - h;
+  }
+
+  const Zentaplot& chart;
+  Double left, step, shadow;
+};
+
+// The segment from prev at series j - 1 to value at series j, over its shadow.
+void DrawSegment(Graphics& g, const LinePlot& plot, Color shadowColor, Integer j, Double prev, Double value, Color c) {
+  const Double x1 = plot.X(j - 1), x2 = plot.X(j);
+  const Double y1 = plot.Row(prev), y2 = plot.Row(value);
+  const Double s = plot.shadow;
+  g.ForeColor = shadowColor;
+  g.DrawLine(PixelOf(s + x1), PixelOf(s + y1), PixelOf(s + x2), PixelOf(s + y2));
+  g.ForeColor = c;
+  g.DrawLine(PixelOf(x1), PixelOf(y1), PixelOf(x2), PixelOf(y2));
 }
 
 }  // namespace
@@ -36,12 +56,13 @@ void Zentaplot::lineChart(zp::Graphics& g) {
   g.PenHeight = chartLineWidth;
 
   // Every line first, so that the nodes lie on top of them.
+  const LinePlot plot(*this, SaturatingAdd(marginLeft, leftLegendOffset()));
   for (Integer k = 1; k <= n; ++k) {
     Double prev = values(1)(k);
     const Color c = getPaletteColor(k);
     for (Integer j = 2; j <= count; ++j) {
       const Double v = values(j)(k);
-      if (showZeroValues || (prev != 0 && v != 0)) lineChartLine(g, j, prev, v, c);
+      if (showZeroValues || (prev != 0 && v != 0)) DrawSegment(g, plot, shadowColor, j, prev, v, c);
       prev = v;
     }
   }
@@ -57,17 +78,7 @@ void Zentaplot::lineChart(zp::Graphics& g) {
 }
 
 void Zentaplot::lineChartLine(zp::Graphics& g, Integer j, Double prev, Double value, Color c) {
-  const Integer plotLeft = SaturatingAdd(marginLeft, leftLegendOffset());
-  const Double x1 = SeriesPosition(*this, plotLeft, j - 1);
-  const Double x2 = SeriesPosition(*this, plotLeft, j);
-  const Double y1 = ValueRow(*this, prev);
-  const Double y2 = ValueRow(*this, value);
-  const Double s = AsDouble(shadowSize);
-
-  g.ForeColor = shadowColor;
-  g.DrawLine(CInt(s + x1), CInt(s + y1), CInt(s + x2), CInt(s + y2));
-  g.ForeColor = c;
-  g.DrawLine(CInt(x1), CInt(y1), CInt(x2), CInt(y2));
+  DrawSegment(g, LinePlot(*this, SaturatingAdd(marginLeft, leftLegendOffset())), shadowColor, j, prev, value, c);
 }
 
 void Zentaplot::lineChartNode(zp::Graphics& g, Integer j, Double value, Color c) {
@@ -78,16 +89,16 @@ void Zentaplot::lineChartNode(zp::Graphics& g, Integer j, Double value, Color c)
 }
 
 void Zentaplot::drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, const SeriesTotals& totals) {
-  const Integer plotLeft = SaturatingAdd(marginLeft, leftLegendOffset());
+  const LinePlot plot(*this, SaturatingAdd(marginLeft, leftLegendOffset()));
   const Double half = AsDouble(nodeSize) / 2;
-  const Double x = SeriesPosition(*this, plotLeft, j) - half;
-  const Double y = ValueRow(*this, value) - half;
-  const Double s = AsDouble(shadowSize);
+  const Double x = plot.X(j) - half;
+  const Double y = plot.Row(value) - half;
+  const Double s = plot.shadow;
 
   g.ForeColor = shadowColor;
-  g.FillRect(CInt(s + x), CInt(s + y), nodeSize, nodeSize);
+  g.FillRect(PixelOf(s + x), PixelOf(s + y), nodeSize, nodeSize);
   g.ForeColor = c;
-  g.FillRect(CInt(x), CInt(y), nodeSize, nodeSize);
+  g.FillRect(PixelOf(x), PixelOf(y), nodeSize, nodeSize);
 
   if (labelValues) {
     const String text = Round(value) == value ? Format(value, "-###") : Format(value, "-###.#");
@@ -106,7 +117,8 @@ void Zentaplot::drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, 
 
   if (labelSeries) {
     g.ForeColor = titleColor;
-    const String caption = j >= 1 && j <= captions.Ubound() ? captions(j) : String();
+    static const String none;
+    const String& caption = j >= 1 && j <= captions.Ubound() ? captions(j) : none;
     drawCenteredString(caption, CInt(x), getSeriesLabelLocation(g), g);
   }
 

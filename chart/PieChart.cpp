@@ -19,10 +19,31 @@ struct Pie {
   Double total = 0;
 
   Double Angle(Double t) const { return (t * kTurn) / total; }
-  // Angle 0 points straight down; growing angles turn right, then up, on a y-down surface.
-  Integer X(Double a) const { return CInt(AsDouble(cx) + (Sin(a) * AsDouble(d)) / 2); }
-  Integer Y(Double a) const { return CInt(AsDouble(cy) + (Cos(a) * AsDouble(d)) / 2); }
+  // Angle 0 points straight down; growing angles turn right, then up, on a y-down surface. The
+  // unrounded coordinate, then its pixel. std::sin and std::cos are what Sin and Cos answer,
+  // called here directly so that a slice's many samples need no call out per sine.
+  Double RimX(Double a) const { return AsDouble(cx) + (std::sin(a) * AsDouble(d)) / 2; }
+  Double RimY(Double a) const { return AsDouble(cy) + (std::cos(a) * AsDouble(d)) / 2; }
+  Integer X(Double a) const { return PixelOf(RimX(a)); }
+  Integer Y(Double a) const { return PixelOf(RimY(a)); }
 };
+
+// How many samples after one at (ux, uy) surely fall on its pixel, when consecutive samples lie
+// at most `reach` apart along either axis. A pixel changes only where a coordinate crosses a
+// whole number (CInt truncates), so samples that cannot cover the distance to the nearest one,
+// with room for rounding, repeat the pixel, and the polygon would drop them anyway. A pie of many
+// slices samples each rim pixel hundreds of times; this visits it a few times instead.
+Integer SamePixelRun(Double ux, Double uy, Double reach) {
+  auto clearance = [](Double u) {
+    const Double below = std::floor(u);
+    // Rounding in the angle, the sine and the sums stays far below a millionth of a pixel for
+    // any coordinate a surface can have.
+    return std::min(u - below, below + 1 - u) - 1e-6 * (1 + std::fabs(u) * 1e-6);
+  };
+  const Double room = std::min(clearance(ux), clearance(uy));
+  if (!(room > reach)) return 0;  // also for NaN, and for a reach of 0 or below
+  return CInt(std::min(room / reach, 1e9)) - 1;
+}
 
 }  // namespace
 
@@ -86,6 +107,9 @@ void Zentaplot::pieChart(zp::Graphics& g) {
     // holds where rounding of huge running sums would stretch a range.
     const Integer maxSteps = SaturatingAdd(CInt(f * totals.largest), 1);
     const Integer n = static_cast<Integer>(values.size());
+    // Along the rim, consecutive samples lie at most the radius times the angle of one step apart
+    // in either direction; a hair more, for the rounding of the step itself.
+    const Double reach = radius * ((kTurn / f) / pie.total) * (1 + 1e-9);
     std::vector<Integer> points;
     Double cum = 0;
     for (Integer j = 1; j <= n; ++j) {
@@ -93,13 +117,14 @@ void Zentaplot::pieChart(zp::Graphics& g) {
       if (useColoredValues) {
         points.assign({0, pie.cx, pie.cy});
         Integer lastX = -1, lastY = -1;
-        const Integer first = CInt(cum * f);
-        const Integer last = CInt((cum + v) * f);
+        const Integer first = PixelOf(cum * f);
+        const Integer last = PixelOf((cum + v) * f);
         if (last >= first) {
           const Integer steps = std::min(SaturatingSub(last, first), maxSteps);
           for (Integer i = 0; i <= steps; ++i) {
             const Double a = ((AsDouble(first + i) / f) * kTurn) / pie.total;
-            const Integer px = pie.X(a), py = pie.Y(a);
+            const Double ux = pie.RimX(a), uy = pie.RimY(a);
+            const Integer px = PixelOf(ux), py = PixelOf(uy);
             // Neighbouring samples often land on one pixel; the polygon keeps it once.
             if (px != lastX || py != lastY) {
               points.push_back(px);
@@ -107,6 +132,7 @@ void Zentaplot::pieChart(zp::Graphics& g) {
               lastX = px;
               lastY = py;
             }
+            i += SamePixelRun(ux, uy, reach);
           }
         }
         const Double closing = j == n ? 0 : pie.Angle(cum + v);
@@ -118,12 +144,23 @@ void Zentaplot::pieChart(zp::Graphics& g) {
         const Double end = pie.Angle(cum + v);
         g.DrawLine(pie.cx, pie.cy, pie.X(end), pie.Y(end));
       }
+      cum += v;
+    }
 
+    // The labels, one per slice after every slice, their running sums added up again as for the
+    // slices. They are drawn a batch at a time: a million labels listed at once would take more
+    // memory than the values they show.
+    constexpr std::size_t kLabelBatch = 4096;
+    const Double halfText = AsDouble(g.TextHeight()) / 2;
+    cum = 0;
+    for (Integer j = 1; j <= n; ++j) {
+      const Double v = values[static_cast<std::size_t>(j - 1)];
       // The label's baseline is half a text height below a third of the way out along the
       // slice's middle, so the text stands centred on that line.
       const Double middle = pie.Angle(v / 2 + cum);
-      addValueLabel(v, CInt(AsDouble(pie.cx) + (Sin(middle) * AsDouble(pie.d)) / 3),
-                    CInt(AsDouble(g.TextHeight()) / 2 + (AsDouble(pie.cy) + (Cos(middle) * AsDouble(pie.d)) / 3)));
+      addValueLabel(v, PixelOf(AsDouble(pie.cx) + (std::sin(middle) * AsDouble(pie.d)) / 3),
+                    PixelOf(halfText + (AsDouble(pie.cy) + (std::cos(middle) * AsDouble(pie.d)) / 3)));
+      if (valueLabels->size() >= kLabelBatch) drawValueLabels(g);
       cum += v;
     }
   }

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "chart/Zentaplot.h"
+#include "platform/Text.h"
 #include "RendererFixture.h"
 
 using namespace zp;
@@ -260,4 +262,58 @@ TEST_F(PieChartTest, SamplesStayWithinTheDiameterForEveryValue) {
   for (const Call& c : polygons) points += (c.points.size() - 1) / 2;
   EXPECT_LE(points, 300u * (400 + 4));
   EXPECT_EQ(Labels().size(), 300u);
+}
+
+// Thin slices sample their arcs many times per pixel; every pixel a sample reaches stays in the
+// polygon, in order, as sampling each step one by one finds it.
+TEST_F(PieChartTest, ThinSlicesKeepEveryPixelTheirSamplesReach) {
+  String values;
+  std::vector<double> v;
+  for (int i = 0; i < 3000; ++i) {
+    v.push_back(1 + (i * 7919) % 997 + (i % 5 == 0 ? 0.5 : 0.0));
+    values += (i ? "," : "") + Str(v.back());
+  }
+  chart.addSeries("A", values);
+  Draw(g);
+  const std::vector<Slice> slices = Slices();
+  ASSERT_EQ(slices.size(), v.size());
+
+  double total = 0, largest = 0;
+  for (double x : v) total += x, largest = std::max(largest, x);
+  const double turn = 6.2831852, f = 2.0 * r / largest;
+  auto at = [&](double a) {
+    return Point(static_cast<Integer>(cx + std::sin(a) * 2 * r / 2), static_cast<Integer>(cy + std::cos(a) * 2 * r / 2));
+  };
+  double cum = 0;
+  std::size_t sampled = 0;
+  for (std::size_t j = 0; j < v.size(); ++j) {
+    std::vector<Point> arc;
+    for (auto k = static_cast<Integer>(cum * f); k <= static_cast<Integer>((cum + v[j]) * f); ++k, ++sampled) {
+      const Point p = at(((static_cast<double>(k) / f) * turn) / total);
+      if (arc.empty() || p != arc.back()) arc.push_back(p);
+    }
+    ASSERT_EQ(slices[j].arc, arc) << j;
+    cum += v[j];
+  }
+  EXPECT_GT(sampled, 20 * v.size());  // many samples per slice, few pixels
+}
+
+// A pie of more slices than the labels drawn at a time still labels every slice, in order,
+// after the last slice.
+TEST_F(PieChartTest, EverySliceOfALargePieGetsItsLabelAfterAllSlices) {
+  String values;
+  const int n = 10000;
+  for (int i = 1; i <= n; ++i) values += (i > 1 ? "," : "") + std::to_string(i);
+  chart.addSeries("A", values);
+  Draw(g);
+  std::size_t lastPolygon = 0, firstText = g.calls.size();
+  for (std::size_t i = 0; i < g.calls.size(); ++i) {
+    if (g.calls[i].op == Op::FillPolygon) lastPolygon = i;
+    if (g.calls[i].op == Op::String) firstText = std::min(firstText, i);
+  }
+  EXPECT_LT(lastPolygon, firstText);
+  const std::vector<Text> labels = Labels();
+  ASSERT_EQ(labels.size(), static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) ASSERT_EQ(labels[static_cast<std::size_t>(i - 1)].text, Format(i, "-###,###,###,###,###")) << i;
+  EXPECT_TRUE(chart.valueLabels->empty());
 }

@@ -1,6 +1,4 @@
-// The "Bar Chart 2" picture drawn with plain QPainter calls and no chart code: what the same
-// pixels cost without the component.
-#include <benchmark/benchmark.h>
+#include "BarChart2Reference.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,10 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
-#include "DemoWindow.h"
-#include "Targets.h"
 #include "app/demo/ExampleData.h"
 
 namespace bench {
@@ -24,20 +19,40 @@ QFont PixelFont(int pixels) {
   return font;
 }
 
-void DrawCentered(QPainter& p, const QString& text, int x, int baseline) {
-  p.drawText(x - p.fontMetrics().horizontalAdvance(text) / 2, baseline, text);
+}  // namespace
+
+// Each text laid out once, in the font it is drawn in, and reused on every drawing: the
+// component does the same, so the comparison is of drawing and not of text shaping.
+const BarChart2Reference::Text& BarChart2Reference::Cached(QPainter& p, const QString& text) {
+  auto [it, added] = texts_.try_emplace({p.font().pixelSize(), text});
+  Text& t = it->second;
+  if (added) {
+    t.text.setText(text);
+    t.text.setTextFormat(Qt::PlainText);
+    t.text.prepare(QTransform(), p.font());
+    t.width = p.fontMetrics().horizontalAdvance(text);
+    t.ascent = p.fontMetrics().ascent();
+  }
+  return t;
 }
 
-struct Month {
-  QString caption;
-  std::vector<int> numbers;
-};
+void BarChart2Reference::DrawLeft(QPainter& p, const QString& text, int x, int baseline) {
+  const Text& t = Cached(p, text);
+  p.drawStaticText(x, baseline - t.ascent, t.text);
+}
+
+void BarChart2Reference::DrawCentered(QPainter& p, const QString& text, int x, int baseline) {
+  const Text& t = Cached(p, text);
+  p.drawStaticText(x - t.width / 2, baseline - t.ascent, t.text);
+}
+
+namespace {
 
 // The example's months as numbers, read once before the drawing is timed.
-std::vector<Month> SalesByMonth() {
-  std::vector<Month> months;
+std::vector<BarChart2Reference::Month> SalesByMonth() {
+  std::vector<BarChart2Reference::Month> months;
   for (const zp::demo::SeriesRow& row : zp::demo::MonthSeries) {
-    Month m{QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())), {}};
+    BarChart2Reference::Month m{QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())), {}};
     for (const char *p = row.values.data(), *end = p + row.values.size(); p < end;) {
       int v = 0;
       p = std::from_chars(p, end, v).ptr + 1;  // past the comma
@@ -48,11 +63,18 @@ std::vector<Month> SalesByMonth() {
   return months;
 }
 
+}  // namespace
+
+BarChart2Reference::BarChart2Reference(int width, int height)
+    : image_(width, height, QImage::Format_ARGB32_Premultiplied), sales_(SalesByMonth()) {}
+
 // The picture the demo shows for "Bar Chart 2": rules with their labels, 33 bars with their
 // shadows, the month captions, a value label with its white copy on every bar, the title and
 // the frame. The layout follows the same arithmetic as the chart (margins 0 left, right and
 // bottom, 25 at the top; range 0 to 10).
-void DrawReference(QImage& image, const std::vector<Month>& sales) {
+void BarChart2Reference::Draw() {
+  QImage& image = image_;
+  const std::vector<Month>& sales = sales_;
   const QColor green(0, 128, 0), shadow(50, 50, 50), label(0x33, 0x33, 0x33);
   const QColor palette[] = {QColor(0x8A2BE2), QColor(0xBA55D3), QColor(0x4169E1)};
   const int top = 25, plotWidth = image.width(), plotHeight = image.height() - top;
@@ -70,7 +92,7 @@ void DrawReference(QImage& image, const std::vector<Month>& sales) {
   for (int v = 2; v <= 10; v += 2) {
     int y = static_cast<int>(zero - plotHeight * (v / range));
     p.drawLine(0, y, plotWidth * 3 / 100 - 1, y);
-    p.drawText(1, y - 1, QString::number(v));
+    DrawLeft(p, QString::number(v), 1, y - 1);
   }
 
   const int groups = static_cast<int>(sales.size());
@@ -121,20 +143,4 @@ void DrawReference(QImage& image, const std::vector<Month>& sales) {
   p.drawRect(0, 0, image.width() - 1, image.height() - 1);
 }
 
-void BM_ReferenceBarChart2(benchmark::State& state) {
-  const std::vector<Month> sales = SalesByMonth();
-  QImage image(static_cast<int>(kChartWidth), static_cast<int>(kChartHeight), QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    DrawReference(image, sales);
-    benchmark::DoNotOptimize(image.constBits());
-  }
-}
-
-const bool registered = [] {
-  Repeated(benchmark::RegisterBenchmark(kReferenceBarChart2.c_str(), BM_ReferenceBarChart2))
-      ->Unit(benchmark::kMicrosecond);
-  return true;
-}();
-
-}  // namespace
 }  // namespace bench

@@ -1,0 +1,55 @@
+#pragma once
+// How the benchmarks time and weigh a drawing. Every figure is a median of rounds, and the
+// works a figure is compared with run in the same rounds, one after the other, so a busy spell
+// of the machine falls on both sides of a ratio alike instead of on one benchmark run minutes
+// apart.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Seconds of processor time of the whole process (every thread's work counts) and of the wall
+// clock, from an arbitrary origin.
+double CpuSeconds();
+double WallSeconds();
+
+double Median(std::vector<double> v);
+
+// One piece of work to time: one drawing, say.
+struct Work {
+  std::string name;
+  std::function<void()> run;
+};
+
+// Per drawing, in seconds: the median over the rounds and every round's figure.
+struct Timing {
+  double cpu = 0, wall = 0;
+  std::vector<double> cpuRounds;
+  int batch = 1;  // drawings per turn
+};
+
+// Runs every work once to warm it up, then `rounds` rounds in which each work takes one turn in
+// the given order. A turn runs the work as many times as it takes to last about minTurn seconds
+// (as measured at the warm-up), so that short drawings are not lost in the clock's noise.
+std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn = 0.02);
+
+// The rounds the benchmarks run: a default, or what --rounds=N on the command line asks for.
+int Rounds(int usual);
+void SetRoundsOverride(int rounds);
+
+// The growth of the process's peak resident memory while `draw` runs once, in bytes, from the
+// memory in use before it (after glibc has given freed memory back, so memory freed earlier
+// does not hide the drawing's own). Empty where the system cannot reset its peak.
+std::optional<double> PeakGrowth(const std::function<void()>& draw);
+
+// Gives memory that malloc holds free back to the system: between benchmarks, so one
+// benchmark's garbage does not stand in the process's peak for the rest of the run.
+void ReturnFreeMemory();
+
+// The process's peak resident memory so far, in bytes (VmHWM).
+double ProcessPeak();
+
+}  // namespace bench

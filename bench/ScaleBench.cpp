@@ -1,0 +1,242 @@
+// Each chart kind as its data grows to a million values, on a picture of the window's chart
+// size, with labels off (no value labels, series captions or series totals) and on. Bars,
+// stacked bars and lines come in two shapes: 1000 series of 1000 values and a million series of
+// one value (for the line chart one line of a million points), each next to the same shape at
+// ten thousand values; the pie draws one series of 10^4 or 10^6 slices, and always its value
+// labels. The legend is hidden: it names value indexes, not values.
+//
+// One benchmark per kind and shape times all its drawings in the same rounds: each drawing on
+// the chart's picture, the same drawing on a plain-QPainter surface (the reference its ratio is
+// taken to) and on a surface that draws nothing (the chart's own work). Then it checks once
+// that each picture holds its data, and weighs one drawing of each.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "DemoWindow.h"
+#include "Measure.h"
+#include "PictureCheck.h"
+#include "Surfaces.h"
+#include "Targets.h"
+#include "platform/detail/PictureImage.h"
+
+namespace bench {
+namespace {
+
+// A chart's data kept outside the chart, swapped in for a drawing: a million values are read
+// once, and a drawing costs nothing for the swap.
+struct Dataset {
+  zp::OneBasedStringArray series, captions;
+  zp::String legend;
+  zp::Integer valueCount = 0;
+  long long values = 0, nonzero = 0;
+  double bytes = 0;  // the texts as the chart holds them
+};
+
+// A text's object and, once it outgrows the object's own room (15 bytes here), its buffer.
+double TextBytes(const zp::String& s) {
+  return static_cast<double>(sizeof(zp::String) + (s.capacity() > 15 ? s.capacity() + 1 : 0));
+}
+
+void Exchange(zp::Zentaplot& chart, Dataset& data) {
+  std::swap(chart.series, data.series);
+  std::swap(chart.captions, data.captions);
+  std::swap(chart.cLegendValues, data.legend);
+  std::swap(chart.valueCount, data.valueCount);
+}
+
+// The data in the chart for the object's lifetime.
+class Loaded {
+ public:
+  Loaded(zp::Zentaplot& chart, Dataset& data) : chart_(chart), data_(data) { Exchange(chart_, data_); }
+  ~Loaded() { Exchange(chart_, data_); }
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+
+ private:
+  zp::Zentaplot& chart_;
+  Dataset& data_;
+};
+
+// Takes the data the demo's generator put in the chart, leaving the chart empty.
+Dataset Take(zp::Zentaplot& chart) {
+  Dataset d;
+  Exchange(chart, d);
+  return d;
+}
+
+void Measure(Dataset& d) {
+  d.bytes = TextBytes(d.legend);
+  for (zp::Integer j = 0; j <= d.series.Ubound(); ++j) d.bytes += TextBytes(d.series(j));
+  for (zp::Integer j = 0; j <= d.captions.Ubound(); ++j) d.bytes += TextBytes(d.captions(j));
+  for (zp::Integer j = 1; j <= d.series.Ubound(); ++j) {
+    std::string_view list = d.series(j);
+    for (std::size_t start = 0;;) {
+      const std::size_t end = list.find(',', start);
+      const std::string_view field = list.substr(start, end == std::string_view::npos ? end : end - start);
+      ++d.values;
+      if (field != "0") ++d.nonzero;
+      if (end == std::string_view::npos) break;
+      start = end + 1;
+    }
+  }
+}
+
+struct Kind {
+  const char* name;
+  zp::Integer chartType;
+};
+
+struct Size {
+  long long series, values;
+};
+
+struct Case {
+  std::string name;
+  Dataset* data;
+  bool labels;
+  std::unique_ptr<zp::Picture> picture = std::make_unique<zp::Picture>(kChartWidth, kChartHeight);
+  std::shared_ptr<PlainPainterSurface> plain =
+      std::make_shared<PlainPainterSurface>(static_cast<int>(kChartWidth), static_cast<int>(kChartHeight));
+};
+
+void Draw(zp::Zentaplot& chart, Case& c, const zp::Ref<zp::Graphics>& surface) {
+  Loaded loaded(chart, *c.data);
+  chart.labelValues = chart.labelSeries = chart.seriesValues = c.labels;
+  chart.SetGraphics(surface);
+  chart.redraw();
+}
+
+// What the picture must show whatever draws it: bars and lines spread over the plot's width
+// (leaving its outer twentieths, where the rules' ticks stand), a pie's slices all round the
+// disc's rim, outside the ring where its labels stand; and what the chart handed the surface: a
+// fill or line in a value's colour for every value that is not 0, drawn by plain QPainter into
+// much the same picture.
+Check CheckPicture(const zp::Zentaplot& chart, Case& c) {
+  Check check;
+  const QImage& drawn = zp::detail::PictureImage(*c.picture);
+  const QImage& reference = c.plain->Image();
+  const int w = drawn.width(), h = drawn.height();
+  const int left = static_cast<int>(chart.marginLeft), right = w - static_cast<int>(chart.marginRight);
+  const int top = static_cast<int>(chart.marginTop), bottom = h - static_cast<int>(chart.marginBottom);
+  if (chart.chartType == zp::ChartType::pie) {
+    const int cw = right - left, ch = bottom - top;
+    const QPoint centre(left + cw / 2, top + ch / 2);
+    const double radius = std::min(cw - 20, ch - 20) / 2.0;
+    const double share = ColouredRing(drawn, centre, 0.9 * radius, 0.97 * radius);
+    check.Note("rim " + Percent(share));
+    check.Require(share >= 0.9, "slices cover " + Percent(share) + " of the rim");
+  } else {
+    const int margin = (right - left) / 20;
+    const double share =
+        ColouredColumns(drawn, QRect(QPoint(left + margin, top), QPoint(right - margin - 1, bottom - 1)));
+    check.Note("columns " + Percent(share));
+    check.Require(share >= 0.9, "values show in " + Percent(share) + " of the plot's columns");
+  }
+  const long long shapes = c.plain->ValueShapes();
+  check.Note("shapes " + std::to_string(shapes) + "/" + std::to_string(c.data->nonzero));
+  check.Require(shapes >= c.data->nonzero, std::to_string(shapes) + " value shapes drawn for " +
+                                               std::to_string(c.data->nonzero) + " values other than 0");
+  const double differing = DifferingBlocks(drawn, reference);
+  check.Note("differs " + Percent(differing));
+  check.Require(differing <= 0.05, Percent(differing) + " of the picture differs from plain QPainter's drawing");
+  return check;
+}
+
+void Scale(benchmark::State& state, Kind kind, Size big, Size small) {
+  DemoWindow demo;
+  zp::Zentaplot& chart = demo.Chart();
+  const bool pie = kind.chartType == zp::ChartType::pie;
+  auto make = [&](Size s) {
+    if (pie) {
+      FillRandomSingle(chart, demo.Draws(), static_cast<int>(s.values));
+    } else {
+      FillRandom(chart, demo.Draws(), static_cast<int>(s.series), static_cast<int>(s.values), -100, 100);
+    }
+    Dataset d = Take(chart);
+    Measure(d);
+    return d;
+  };
+  Dataset smallData = make(small), bigData = make(big);
+  chart.chartType = kind.chartType;
+  chart.legendShow = false;
+
+  std::vector<std::unique_ptr<Case>> cases;
+  for (Dataset* d : {&smallData, &bigData}) {
+    const Size s = d == &smallData ? small : big;
+    if (pie) {
+      cases.push_back(std::make_unique<Case>(Case{PieName(s.values), d, true}));
+      continue;
+    }
+    for (bool labels : {false, true}) {
+      cases.push_back(std::make_unique<Case>(Case{ScaleName(kind.name, s.series, s.values, labels), d, labels}));
+    }
+  }
+
+  std::unordered_set<zp::Color> valueColors;
+  for (zp::Integer k = 1; k <= 16; ++k) valueColors.insert(chart.getPaletteColor(k));
+  auto none = std::make_shared<NullSurface>(kChartWidth, kChartHeight);
+  std::vector<Work> works;
+  for (auto& c : cases) {
+    c->plain->SetValueColors(valueColors);
+    zp::Ref<zp::Graphics> picture = c->picture->Graphics();
+    works.push_back({c->name, [&chart, &c, picture] { Draw(chart, *c, picture); }});
+    works.push_back({c->name + " (plain QPainter)", [&chart, &c] {
+                       c->plain->ResetCounts();
+                       Draw(chart, *c, c->plain);
+                     }});
+    works.push_back({c->name + " (chart alone)", [&chart, &c, none] { Draw(chart, *c, none); }});
+  }
+
+  std::vector<Timing> timings;
+  for (auto _ : state) {
+    timings = Interleave(works, Rounds(3));
+    state.SetIterationTime(timings[works.size() - 3].cpu);
+  }
+
+  std::string failures;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Case& c = *cases[i];
+    Row row = RowOf(c.name, timings[3 * i]);
+    row.refName = "same chart on plain QPainter";
+    row.refCpu = timings[3 * i + 1].cpu;
+    row.chartAlone = timings[3 * i + 2].cpu;
+    const Check check = CheckPicture(chart, c);
+    row.check = check.failure;
+    row.evidence = check.evidence;
+    zp::Ref<zp::Graphics> picture = c.picture->Graphics();
+    row.peak = PeakGrowth([&] { Draw(chart, c, picture); });
+    row.data = c.data->bytes;
+    row.picture = static_cast<double>(kChartWidth * kChartHeight * 4);
+    if (!row.check.empty()) failures += (failures.empty() ? "" : "; ") + c.name + ": " + row.check;
+    Record(std::move(row));
+  }
+  chart.SetGraphics(nullptr);
+  if (!failures.empty()) state.SkipWithError(failures.c_str());
+}
+
+const bool registered = [] {
+  const Kind kinds[] = {
+      {"Bar", zp::ChartType::bar}, {"Stacked", zp::ChartType::stackedBar}, {"Line", zp::ChartType::line}};
+  for (const Kind& kind : kinds) {
+    const std::pair<Size, Size> shapes[] = {{{1000, 1000}, {100, 100}}, {{1000000, 1}, {10000, 1}}};
+    for (const auto& [big, small] : shapes) {
+      const std::string name =
+          std::string("Scale/") + kind.name + "/" + std::to_string(big.series) + " x " + std::to_string(big.values);
+      Rounded(benchmark::RegisterBenchmark(name.c_str(), Scale, kind, big, small), benchmark::kMillisecond);
+    }
+  }
+  Rounded(benchmark::RegisterBenchmark("Scale/Pie", Scale, Kind{"Pie", zp::ChartType::pie}, Size{1, 1000000},
+                                       Size{1, 10000}),
+          benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
+}  // namespace bench
