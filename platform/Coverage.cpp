@@ -263,7 +263,7 @@ int CoverageFiller::Run(const PixelRows& target, double xa, double slopeA, doubl
     double first, second;
   };
   auto cross = [](double x, double slope, Crossing& c) {
-    const double lo = std::min(x, x + slope), hi = std::max(x, x + slope);
+    const double lo = slope < 0 ? x + slope : x, hi = slope < 0 ? x : x + slope;
     c.cell = static_cast<int>(lo);
     if (hi <= c.cell + 1) {
       c.two = false;
@@ -298,6 +298,13 @@ int CoverageFiller::Run(const PixelRows& target, double xa, double slopeA, doubl
         Blend(px, source, alpha, false);
       }
     };
+    if (!l.two && !r.two && l.cell < r.cell) {
+      // The usual row of a steep line: one shaded pixel at each side, full ones between.
+      put(l.cell, l.first);
+      std::fill(pixels + l.cell + 1, pixels + std::min(r.cell, right_), source);
+      put(r.cell, 1 - r.first);
+      continue;
+    }
     // Inside both edges: right of the left one and not right of the right one.
     const int leftEnd = l.cell + (l.two ? 2 : 1), last = r.cell + (r.two ? 1 : 0);
     if (leftEnd <= r.cell) {
@@ -444,7 +451,7 @@ void EllipseOutline(double x, double y, double w, double h, std::vector<PointF>&
   if (!(r > 0) || !std::isfinite(r)) return;
   // Chords of the circle of the larger radius bow in by at most kError; set the corners that
   // much further out by half, and the outline wanders at most half of it to either side.
-  constexpr double kError = 0.05;
+  constexpr double kError = 0.02;
   const double step = r > kError ? 2 * std::acos(1 - kError / r) : std::numbers::pi / 2;
   const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi / step)), 8, 1 << 16);
   const double angle = 2 * std::numbers::pi / n;

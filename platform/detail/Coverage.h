@@ -61,7 +61,7 @@ class CoverageFiller {
 };
 
 // The outline of the ellipse inscribed in the box, as a polygon fine enough that no point of it
-// strays a twentieth of a pixel from the true curve.
+// strays a hundredth of a pixel from the true curve.
 void EllipseOutline(double x, double y, double w, double h, std::vector<PointF>& out);
 
 // The pixels a pw x ph pen covers when its top-left corner runs from a to b: the convex hull
