@@ -132,6 +132,26 @@ TEST(Coverage, RandomSmallShapesShadeEachPixelByItsCoveredArea) {
   }
 }
 
+// A shape larger than the filler's cells hold at once is filled in bands of rows; the rows on
+// either side of a band's edge shade as all others.
+TEST(Coverage, LargeShapesAreFilledBandByBandWithoutASeam) {
+  const std::vector<PointF> shape = {{3.5, 2.25}, {1490.75, 40.5}, {1200.25, 1496.5}, {800.5, 300.75}, {20.25, 1300.5}};
+  Canvas canvas(1500, 1500);
+  canvas.Fill(shape);
+  int checked = 0;
+  for (int y = 0; y < 1500; y += 7) {
+    for (int x = 0; x < 1500; x += 97) {
+      ++checked;
+      EXPECT_NEAR(canvas.Alpha(x, y), 255 * AreaInPixel(shape, x, y), 1.01) << x << ", " << y;
+    }
+  }
+  // Every row around the first few band edges, along the shape's left side where it shades.
+  for (int y = 600; y < 760; ++y) {
+    for (int x = 0; x < 40; ++x) EXPECT_NEAR(canvas.Alpha(x, y), 255 * AreaInPixel(shape, x, y), 1.01) << x << ", " << y;
+  }
+  EXPECT_GT(checked, 3000);
+}
+
 TEST(Coverage, ShapesWithoutAnInsideOrOffTheImageLeaveItAsItWas) {
   const double nan = std::nan("");
   const std::vector<std::vector<PointF>> cases = {
