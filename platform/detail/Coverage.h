@@ -6,6 +6,7 @@
 // This filler computes each pixel's exact covered area (signed area accumulated per cell, then
 // summed along the row, as font rasterizers do) and blends one colour over the pixel with that
 // coverage. Its cost follows the shape's size, never the image's.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,11 @@ class CoverageFiller {
             int opacity = 255);
 
  private:
+  void FillConvex(const PixelRows& target, const std::vector<PointF>& polygon, int top, int bottom,
+                  std::uint32_t rgb, int opacity);
+  int Run(const PixelRows& target, double xa, double slopeA, double xb, double slopeB, int y, int end,
+          const std::uint32_t* times);
+  const std::uint32_t* Multiples(std::uint32_t source);
   void AddEdge(PointF a, PointF b);
   void AddClippedEdge(PointF a, PointF b);
   void Resolve(const PixelRows& target, FillRule rule, std::uint32_t rgb, int opacity);
@@ -44,10 +50,18 @@ class CoverageFiller {
   int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0, columns_ = 0;
   std::vector<float> cells_;  // area contributions; every cell is back to 0 between fills
   std::vector<int> rowFirst_, rowLast_;  // cells touched per row (first > last: none)
+  std::vector<PointF> corners_;          // a convex polygon's distinct corners
+  struct Multiple {
+    bool filled = false;
+    std::uint32_t source = 0;
+    std::array<std::uint32_t, 256> times{};
+  };
+  std::array<Multiple, 2> multiples_;
+  std::size_t nextMultiple_ = 0;
 };
 
 // The outline of the ellipse inscribed in the box, as a polygon fine enough that no point of it
-// strays a twentieth of a pixel from the true curve.
+// strays a hundredth of a pixel from the true curve.
 void EllipseOutline(double x, double y, double w, double h, std::vector<PointF>& out);
 
 // The pixels a pw x ph pen covers when its top-left corner runs from a to b: the convex hull
