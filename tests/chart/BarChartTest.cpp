@@ -1,8 +1,4 @@
-#include <QImage>
-
 #include "ChartFixture.h"
-#include "chart/BarSlots.h"
-#include "platform/detail/PictureImage.h"
 
 using namespace zp;
 using namespace zp::test;
@@ -243,10 +239,11 @@ TEST_F(BarChart, BarsNarrowerThanAPixelSpreadAcrossThePlotAndWiderOnesKeepTheirC
     EXPECT_TRUE(std::is_sorted(columns.begin(), columns.end())) << c.plotWidth;
     EXPECT_EQ(columns.front(), c.first) << c.plotWidth;
     EXPECT_EQ(columns.back(), c.last) << c.plotWidth;
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    EXPECT_EQ(columns.size(), static_cast<std::size_t>(c.columns)) << c.plotWidth;
+    std::vector<Integer> distinct = columns;
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(c.columns)) << c.plotWidth;
 
-    // The bars are all equal, so on a column of two the second hides the first: one fill a column.
+    // Every bar is filled on its own column, one pixel wide, its shadow one pixel further.
     const std::vector<Box> bars = Bars(), shadows = Shadows();
     ASSERT_EQ(bars.size(), columns.size()) << c.plotWidth;
     ASSERT_EQ(shadows.size(), bars.size()) << c.plotWidth;
@@ -282,9 +279,7 @@ TEST_F(BarChart, TenThousandBarsOnSevenHundredPixelsCoverThePlot) {
   EXPECT_EQ(bars.front().x, 2);
   EXPECT_EQ(bars.back().x, 701);
   EXPECT_EQ(Columns(bars), 700u);
-  // Equal bars: of the 14 or so of a group on one column only the last is filled (a column
-  // shared by two groups has one of each, as each caption goes over its own group).
-  EXPECT_LE(bars.size(), 800u);
+  EXPECT_EQ(bars.size(), 10000u) << "every bar is filled";
 
   std::vector<Text> captions = TextsOf(Select(g.calls, Op::String, chart.titleColor));
   ASSERT_EQ(captions.size(), 100u);
@@ -292,59 +287,4 @@ TEST_F(BarChart, TenThousandBarsOnSevenHundredPixelsCoverThePlot) {
                              [](const Text& a, const Text& b) { return a.x < b.x; }));
   EXPECT_EQ(captions.front().x + 3, 5);   // "S" centred on its group, 2.07 to 9.00
   EXPECT_EQ(captions.back().x + 3, 698);  // and on the last, 695.00 to 701.93
-}
-
-// Narrow bars hidden whole by later bars of their column are not filled; what the picture
-// shows is exactly what filling every bar in turn shows.
-TEST_F(BarChart, NarrowBarsLeaveTheSamePixelsAsFillingEveryBarInTurn) {
-  chart.shadowSize = 2;
-  chart.labelSeries = false;
-  chart.rules = RuleStyle::none;
-  chart.clearValues();
-  for (Integer j = 0; j < 3; ++j) {
-    String list;  // long and short bars, both sides of the zero line, in a mixed order
-    for (Integer i = 0; i < 300; ++i) list += (i == 0 ? "" : ",") + std::to_string((i * 37 + j * 11) % 41 - 15);
-    chart.addSeries("S", list);
-  }
-  constexpr Integer kW = 304, kH = 227;  // 904 slots on a plot of 300 columns
-
-  RecordingGraphics recording(kW, kH);
-  chart.barChart(recording);
-  std::size_t filled = 0;
-  for (const Call& c : recording.Of(Op::FillRect)) filled += c.color != kShadow ? 1 : 0;
-  EXPECT_LT(filled, 900u) << "some bars are hidden, or this test shows nothing";
-
-  Picture::SurfaceFactory recordingPictures = Picture::SetSurfaceFactory({});  // real pixels
-  Picture drawn(kW, kH, 32), everyBar(kW, kH, 32);
-  chart.barChart(*drawn.Graphics());
-  // The same bars at the same places, every one filled: shadows, then bars, then labels.
-  zp::Graphics& all = *everyBar.Graphics();
-  chart.calcChartScale(all);
-  const Double w = static_cast<Double>(chart.chartWidth) / (3.0 * static_cast<Double>(chart.valueCount) + 4.0);
-  const Double start = static_cast<Double>(chart.marginLeft) + w;
-  for (bool shadow : {true, false}) {
-    BarSlots x(start, w, w);
-    for (Integer j = 1; j <= 3; ++j) {
-      for (Integer k = 1; k <= CountFields(chart.series(j), ","); ++k) {
-        chart.barChartBar(all, x.X(), Val(NthField(chart.series(j), ",", k)), x.BarWidth(),
-                          shadow ? kShadow : chart.getPaletteColor(k), shadow);
-        x.Next();
-      }
-      x.Next();
-    }
-  }
-  chart.drawValueLabels(all);
-
-  const QImage& a = detail::PictureImage(drawn);
-  const QImage& b = detail::PictureImage(everyBar);
-  int differing = 0, painted = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-      painted += qAlpha(a.pixel(x, y)) != 0 ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(differing, 0);
-  EXPECT_GT(painted, kW * kH / 10) << "the bars are on the picture";
-  Picture::SetSurfaceFactory(std::move(recordingPictures));
 }
