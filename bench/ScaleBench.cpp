@@ -134,10 +134,21 @@ Check CheckPicture(const zp::Zentaplot& chart, Case& c) {
     check.Require(share >= 0.9, "slices cover " + Percent(share) + " of the rim");
   } else {
     const int margin = (right - left) / 20;
-    const double share =
-        ColouredColumns(drawn, QRect(QPoint(left + margin, top), QPoint(right - margin - 1, bottom - 1)));
+    const QRect plot(QPoint(left + margin, top), QPoint(right - margin - 1, bottom - 1));
+    const double share = ColouredColumns(drawn, plot);
     check.Note("columns " + Percent(share));
-    check.Require(share >= 0.9, "values show in " + Percent(share) + " of the plot's columns");
+    if (chart.chartType == zp::ChartType::stackedBar) {
+      // Stacks stand a stack's width apart, and each segment is as many whole pixels high as
+      // its value reaches: a segment under a pixel is drawn 0 high, so stacks of many small
+      // values show little. What must hold is that every column the exact drawing colours
+      // shows.
+      const double expected = ColouredColumns(reference, plot);
+      check.Note("exact drawing's columns " + Percent(expected));
+      check.Require(share >= 0.9 * expected, "values show in " + Percent(share) +
+                                                 " of the plot's columns, the exact drawing's in " + Percent(expected));
+    } else {
+      check.Require(share >= 0.9, "values show in " + Percent(share) + " of the plot's columns");
+    }
   }
   const long long shapes = c.plain->ValueShapes();
   check.Note("shapes " + std::to_string(shapes) + "/" + std::to_string(c.data->nonzero));
