@@ -68,7 +68,7 @@ void Zentaplot::lineChart(zp::Graphics& g) {
   }
 
   for (Integer j = 1; j <= count; ++j) {
-    const SeriesValues& row = values(j);
+    const SeriesView row = values(j);
     const SeriesTotals totals = seriesValues ? Summarize(row.Values()) : SeriesTotals{};
     for (Integer k = 1; k <= n; ++k) {
       const Double v = row(k);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "chart/RendererSupport.h"
@@ -65,8 +66,7 @@ void Zentaplot::pieChart(zp::Graphics& g) {
       SaturatingSub(SaturatingSub(SaturatingSub(Height(), marginTop), marginBottom), bottomRoom), topRoom);
 
   SeriesReading reading(*this);
-  const SeriesValues none;
-  const std::vector<Double>& values = (reading->Ubound() >= 1 ? (*reading)(1) : none).Values();
+  const std::span<const Double> values = reading->Ubound() >= 1 ? (*reading)(1).Values() : std::span<const Double>();
   const SeriesTotals totals = Summarize(values);
 
   Pie pie;

@@ -6,7 +6,7 @@
 
 namespace zp {
 
-SeriesTotals Summarize(const std::vector<Double>& values) {
+SeriesTotals Summarize(std::span<const Double> values) {
   SeriesTotals t;
   for (Double v : values) {
     t.sum += v;

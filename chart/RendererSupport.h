@@ -3,7 +3,7 @@
 // caller may set to anything, so every Integer step saturates and every Double-to-Integer
 // conversion goes through CInt: an odd setting draws something odd, never undefined behaviour.
 #include <limits>
-#include <vector>
+#include <span>
 
 #include "platform/Text.h"
 #include "platform/Types.h"
@@ -31,7 +31,7 @@ struct SeriesTotals {
   Double smallest = 0;     // the least of 0 and every value
 };
 
-SeriesTotals Summarize(const std::vector<Double>& values);
+SeriesTotals Summarize(std::span<const Double> values);
 
 // Pixels between the zero row and the row of v, before any truncation: the line chart and the
 // series totals round the row, not the height. A zero range has no scale: every value then

@@ -42,7 +42,7 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
     SeriesReading values(*this);
     Double hi = 0, lo = 0;
     for (Integer i = 1; i <= values->Ubound(); ++i) {
-      const SeriesValues& s = (*values)(i);
+      const SeriesView s = (*values)(i);
       valueCount = s.Count();
       if (chartType == ChartType::stackedBar) {
         // Stacks draw each value with its fraction cut off; the range follows what is drawn.

@@ -22,10 +22,17 @@ std::vector<std::string_view> SplitFields(std::string_view text, std::string_vie
   return fields;
 }
 
-SeriesValues::SeriesValues(std::string_view list) {
+namespace {
+
+// The fields of a comma list, as CountFields(list, ",") counts them.
+std::size_t FieldCount(std::string_view list) {
+  return list.empty() ? 0 : static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1;
+}
+
+// Appends the list's values to values, one for each field.
+void ReadValues(std::string_view list, std::vector<Double>& values) {
   // One pass over the text, with no list of fields in between: a drawing reads every value.
   if (list.empty()) return;
-  values_.reserve(static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1);
   const char* p = list.data();
   const char* const end = p + list.size();
   for (;;) {
@@ -41,26 +48,44 @@ SeriesValues::SeriesValues(std::string_view list) {
       whole = whole * 10 + static_cast<std::uint64_t>(*p++ - '0');
     }
     if (p != digits && (p == end || *p == ',')) {
-      values_.push_back(negative ? -static_cast<Double>(whole) : static_cast<Double>(whole));
+      values.push_back(negative ? -static_cast<Double>(whole) : static_cast<Double>(whole));
     } else {
       const void* comma = std::memchr(p, ',', static_cast<std::size_t>(end - p));
       p = comma != nullptr ? static_cast<const char*>(comma) : end;
-      values_.push_back(Val(std::string_view(field, static_cast<std::size_t>(p - field))));
+      values.push_back(Val(std::string_view(field, static_cast<std::size_t>(p - field))));
     }
     if (p == end) break;
     ++p;  // the comma
   }
 }
 
-SeriesSet::SeriesSet(const OneBasedStringArray& series) {
-  series_.reserve(static_cast<std::size_t>(series.Ubound()) + 1);
-  series_.emplace_back();
-  for (Integer j = 1; j <= series.Ubound(); ++j) series_.emplace_back(series(j));
+}  // namespace
+
+SeriesValues::SeriesValues(std::string_view list) {
+  values_.reserve(FieldCount(list));
+  ReadValues(list, values_);
 }
 
-const SeriesValues& SeriesSet::operator()(Integer j) const {
+SeriesSet::SeriesSet(const OneBasedStringArray& series) {
+  // The fields are counted first, so the block is allocated once at its final size rather than
+  // grown, which would hold the old and the new block at the same time.
+  std::size_t total = 0;
+  for (Integer j = 1; j <= series.Ubound(); ++j) total += FieldCount(series(j));
+  values_.reserve(total);
+  starts_.reserve(static_cast<std::size_t>(series.Ubound()) + 2);
+  starts_.push_back(0);
+  starts_.push_back(0);  // the placeholder's end
+  for (Integer j = 1; j <= series.Ubound(); ++j) {
+    ReadValues(series(j), values_);
+    starts_.push_back(values_.size());
+  }
+}
+
+SeriesView SeriesSet::operator()(Integer j) const {
   if (j < 0 || j > Ubound()) throw OutOfBoundsException("Index " + std::to_string(j) + " out of bounds");
-  return series_[static_cast<std::size_t>(j)];
+  const std::size_t first = starts_[static_cast<std::size_t>(j)];
+  const std::size_t end = starts_[static_cast<std::size_t>(j) + 1];
+  return SeriesView(std::span<const Double>(values_).subspan(first, end - first));
 }
 
 }  // namespace zp

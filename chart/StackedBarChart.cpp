@@ -1,6 +1,6 @@
 #include <charconv>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "chart/BarSlots.h"
 #include "chart/RendererSupport.h"
@@ -52,14 +52,12 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
   const Double w = AsDouble(chartWidth) / (2.0 * AsDouble(n) + 1.0);
   const Double firstMiddle = AsDouble(marginLeft) + w + w / 2 + AsDouble(leftLegendOffset());
 
-  // The totals are summed while the stacks are drawn, so no series is read a second time.
-  std::vector<SeriesTotals> totals;
   BarSlots x(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()), 2 * w, w);
   for (Integer j = 1; j <= n; ++j) {
     (LogLine(Name) << " :: >>> Series: " << j << " of " << n).Write();
     Integer posTop = SaturatingAdd(yzero, 1);
     Integer negTop = posTop;
-    const std::vector<Double>& values = (*reading)(j).Values();
+    const std::span<const Double> values = (*reading)(j).Values();
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Double v = values[i];
       const Color c = getPaletteColor(static_cast<Integer>(i) + 1);
@@ -71,7 +69,6 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
         posTop = SaturatingSub(posTop, h);
       }
     }
-    if (seriesValues) totals.push_back(Summarize(values));
     x.Next();
   }
 
@@ -88,7 +85,10 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
   if (seriesValues) {
     BarSlots totalX(firstMiddle, 2 * w, w);
     g.ForeColor = titleColor;
-    for (const SeriesTotals& t : totals) {
+    // Each total is summed as it is drawn, from the values already read: a list of every
+    // series' totals would grow with the series.
+    for (Integer j = 1; j <= n; ++j) {
+      const SeriesTotals t = Summarize((*reading)(j).Values());
       drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, totalX.X());
       totalX.Next();
     }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "chart/SeriesValues.h"
 #include "platform/Text.h"
@@ -13,20 +15,39 @@ namespace {
 // The same Double, bit for bit: -0 and 0 are told apart.
 bool Same(Double a, Double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-void ExpectReadAsVal(const String& list) {
-  SeriesValues s(list);
+// s, a SeriesValues or a SeriesView, holds what Val reads of each field of list, and 0 outside
+// them: never a value of a series read next to it.
+template <class Series>
+void ExpectReadAsVal(const String& list, const Series& s) {
   ASSERT_EQ(s.Count(), CountFields(list, ",")) << '"' << list << '"';
   ASSERT_EQ(s.Values().size(), static_cast<std::size_t>(s.Count()));
   for (Integer k = 1; k <= s.Count(); ++k) {
     const Double expected = Val(NthField(list, ",", k));
     EXPECT_TRUE(Same(s(k), expected)) << '"' << list << "\" field " << k << ": " << s(k) << " for " << expected;
+    EXPECT_TRUE(Same(s.Values()[static_cast<std::size_t>(k - 1)], expected)) << '"' << list << "\" field " << k;
+  }
+  for (Integer k : {Integer{-1}, Integer{0}, s.Count() + 1}) {
+    EXPECT_TRUE(Same(s(k), 0.0)) << '"' << list << "\" outside at " << k << ": " << s(k);
   }
 }
 
-}  // namespace
+void ExpectReadAsVal(const String& list) { ExpectReadAsVal(list, SeriesValues(list)); }
 
-TEST(SeriesValues, ReadsWhatValOfEachFieldReads) {
-  const char* lists[] = {"",
+// Random lists of the characters that decide how a number reads.
+std::vector<String> RandomLists(int count, unsigned seed) {
+  const char alphabet[] = "0123456789000-+.eE ,\tx";
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2), length(0, 40);
+  std::vector<String> lists;
+  for (int i = 0; i < count; ++i) {
+    String list(length(random), ' ');
+    for (char& c : list) c = alphabet[pick(random)];
+    lists.push_back(std::move(list));
+  }
+  return lists;
+}
+
+const char* const kLists[] = {"",
                          "0",
                          "3,7,12",
                          "-5,5",
@@ -43,20 +64,16 @@ TEST(SeriesValues, ReadsWhatValOfEachFieldReads) {
                          "-0,+0,+5,-,+,--5,+-5,-+5",
                          "\t4,  -3,- 3,12abc,12 ,12.,-.5,.5,5e,5e2,5E-1,0x10",
                          "123456789012345,-123456789012345,1234567890123456,99999999999999999999",
-                         "0000000000000001234,000000000000000,1e400,-1e400,1e-400"};
-  for (const char* list : lists) ExpectReadAsVal(list);
+                              "0000000000000001234,000000000000000,1e400,-1e400,1e-400"};
+
+}  // namespace
+
+TEST(SeriesValues, ReadsWhatValOfEachFieldReads) {
+  for (const char* list : kLists) ExpectReadAsVal(list);
 }
 
 TEST(SeriesValues, ReadsAnyFieldAsValDoes) {
-  // Random fields of the characters that decide how a number reads.
-  const char alphabet[] = "0123456789000-+.eE ,\tx";
-  std::mt19937 random(14);
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2), length(0, 40);
-  for (int i = 0; i < 5000; ++i) {
-    String list(length(random), ' ');
-    for (char& c : list) c = alphabet[pick(random)];
-    ExpectReadAsVal(list);
-  }
+  for (const String& list : RandomLists(5000, 14)) ExpectReadAsVal(list);
 }
 
 TEST(SeriesValues, AnswersZeroOutsideItsFields) {
@@ -65,6 +82,8 @@ TEST(SeriesValues, AnswersZeroOutsideItsFields) {
   EXPECT_EQ(s(3), 0.0);
   EXPECT_EQ(s(-1), 0.0);
   EXPECT_EQ(SeriesValues()(1), 0.0);
+  EXPECT_EQ(SeriesView()(1), 0.0);
+  EXPECT_EQ(SeriesView().Count(), 0);
 }
 
 TEST(SplitFields, AgreesWithCountFieldsAndNthField) {
@@ -91,10 +110,24 @@ TEST(SeriesSet, ReadsEverySeriesByItsIndex) {
   SeriesSet set(series);
   EXPECT_EQ(set.Ubound(), 3);
   EXPECT_EQ(set(0).Count(), 0);
-  EXPECT_EQ(set(1).Values(), (std::vector<Double>{1, 2, 3}));
+  const std::span<const Double> first = set(1).Values();
+  EXPECT_EQ(std::vector<Double>(first.begin(), first.end()), (std::vector<Double>{1, 2, 3}));
   EXPECT_EQ(set(2).Count(), 0);
   EXPECT_EQ(set(3)(1), -4.5);
   EXPECT_THROW(set(4), OutOfBoundsException);
   EXPECT_THROW(set(-1), OutOfBoundsException);
   EXPECT_EQ(SeriesSet(OneBasedStringArray()).Ubound(), 0);
+}
+
+TEST(SeriesSet, ReadsEachSeriesAsItsOwnList) {
+  // Empty series first, last and between others, and series that end or begin with an empty field.
+  std::vector<String> lists(std::begin(kLists), std::end(kLists));
+  for (String& list : RandomLists(500, 41)) lists.push_back(std::move(list));
+  lists.insert(lists.end(), {"", "", "7", ""});
+  OneBasedStringArray series;
+  for (const String& list : lists) series.Append(list);
+  const SeriesSet set(series);
+  ASSERT_EQ(set.Ubound(), series.Ubound());
+  EXPECT_EQ(set(0).Count(), 0);
+  for (Integer j = 1; j <= set.Ubound(); ++j) ExpectReadAsVal(series(j), set(j));
 }

@@ -114,6 +114,28 @@ TEST_F(StackedBarTest, DrawsTheWholePartButTotalsTheExactValues) {
   EXPECT_EQ(totals[1], (Text{"3.7", 153 - 9, 17, chart.titleColor}));
 }
 
+TEST_F(StackedBarTest, TotalsFollowTheirSeriesLeftToRight) {
+  // An empty series between others, and one of fractions: each total is its own series' sum.
+  chart.addSeries("A", "2,3");
+  chart.addSeries("B", "");
+  chart.addSeries("C", "-4,1.5");
+  chart.addSeries("D", "7");
+  chart.seriesValues = true;
+  chart.labelSeries = false;
+  chart.seriesValueLocation = SeriesValueLocation::top;
+  Draw(g);
+
+  const std::vector<Text> totals = Texts(chart.titleColor);
+  const std::vector<String> sums = {"5", "0", "-2.5", "7"};
+  ASSERT_EQ(totals.size(), sums.size());
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    EXPECT_EQ(totals[i].text, sums[i]) << i;
+    if (i > 0) {
+      EXPECT_GT(totals[i].x, totals[i - 1].x) << i;
+    }
+  }
+}
+
 TEST_F(StackedBarTest, TotalStandsWhereSeriesValueLocationSays) {
   // Range -10 to 10: zero row 125, 10 pixels a unit; the sums reach 6 up and 4 down.
   const std::pair<Integer, Integer> cases[] = {{1, 17}, {2, 65}, {3, 180}, {4, 200}, {7, 0}};
