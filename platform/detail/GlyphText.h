@@ -61,6 +61,11 @@ class GlyphText {
   // more than the few dozen pixels it paints.
   void Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
 
+  // Whether Blit takes eight words at a step with the processor's 512-bit instructions, where it
+  // has them, or four with the baseline's; both give the same pixels. Returns the choice in
+  // force; tests try both.
+  static bool BlendWide(bool wide);
+
  private:
   struct Glyph {
     quint32 index = 0;
@@ -74,14 +79,28 @@ class GlyphText {
   bool Learn(const QFont& font, std::string_view chars);
 
   // What one glyph paints at one fraction of a pixel: coverage from 0 to 255 over a box placed
-  // relative to the whole pixel the glyph's position falls in.
+  // relative to the whole pixel the glyph's position falls in, each row kPad columns of no
+  // coverage longer.
   struct Mask {
-    int left = 0, top = 0, width = 0, height = 0;
+    static constexpr int kPad = 3;
+    int left = 0, top = 0, width = 0, height = 0, pitch = 0;
     std::vector<uchar> coverage;
+    // What the blend multiplies each word's channels by: 255 less the coverage, once per channel.
+    std::vector<quint16> rest;
+    // The colour's share of each word, the coverage scaled colour, for the last colours drawn
+    // with the mask: labels and their shadows alternate two colours.
+    struct Tint {
+      quint32 color = 0;
+      std::vector<quint32> terms;
+    };
+    std::array<Tint, 2> tints;
+    std::size_t lastTint = 0;
+    const quint32* TermsFor(quint32 color);
   };
-  const Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
-  const Mask& Capture(unsigned char c, int xFraction, int yFraction);
+  Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
+  Mask& Capture(unsigned char c, int xFraction, int yFraction);
 
+  static bool wideBlending;
   std::array<Glyph, 128> glyphs_{};
   int lineHeight_ = 0;
   std::unordered_map<std::uint32_t, Mask> masks_;
@@ -89,7 +108,7 @@ class GlyphText {
   // whole pixels, so it hardly ever changes), by character and horizontal fraction: found
   // without hashing for each glyph of a million labels.
   int nearYFraction_ = -1;
-  std::array<const Mask*, kCharacters.size() * 64> near_{};
+  std::array<Mask*, kCharacters.size() * 64> near_{};
   QRawFont rawFont_;
   qreal baseline_ = 0;  // from the layout's top to its first baseline
   QGlyphRun run_;
