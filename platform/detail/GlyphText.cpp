@@ -62,20 +62,15 @@ bool GlyphText::Learn(const QFont& font, std::string_view chars) {
   return true;
 }
 
-bool GlyphText::Covers(std::string_view text) const {
-  if (text.empty()) return false;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= glyphs_.size() || !glyphs_[u].usable) return false;
-  }
-  return true;
-}
-
 qreal GlyphText::Width(std::string_view text) const {
   // Advances are whole 64ths of a pixel, as Qt keeps them: the sum is exact, in any order.
   qreal width = 0;
-  for (char c : text) width += glyphs_[static_cast<unsigned char>(c)].advance;
-  return width;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= glyphs_.size() || !glyphs_[u].usable) return -1;
+    width += glyphs_[u].advance;
+  }
+  return text.empty() ? -1 : width;
 }
 
 void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) {
@@ -197,13 +192,13 @@ bool GlyphText::wideBlending = ProcessorBlendsWide();
 bool GlyphText::BlendWide(bool wide) { return wideBlending = wide && ProcessorBlendsWide(); }
 
 GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
+  const std::size_t slot = glyphs_[c].slot * 64 + static_cast<std::size_t>(xFraction);
+  if (yFraction == nearYFraction_ && near_[slot] != nullptr) return *near_[slot];
   if (yFraction != nearYFraction_) {
     near_ = {};
     nearYFraction_ = yFraction;
   }
-  const std::size_t slot = glyphs_[c].slot * 64 + static_cast<std::size_t>(xFraction);
-  if (near_[slot] == nullptr) near_[slot] = &Capture(c, xFraction, yFraction);
-  return *near_[slot];
+  return *(near_[slot] = &Capture(c, xFraction, yFraction));
 }
 
 GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
@@ -256,13 +251,18 @@ GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFractio
 }
 
 const quint32* GlyphText::Mask::TermsFor(quint32 color) {
-  for (std::size_t i = 0; i < tints.size(); ++i) {
-    if (tints[i].color == color && tints[i].terms.size() == coverage.size()) {
-      lastTint = i;
-      return tints[i].terms.data();
-    }
+  if (tints[lastTint].color == color && !tints[lastTint].terms.empty()) return tints[lastTint].terms.data();
+  const std::size_t other = 1 - lastTint;
+  if (tints[other].color == color && !tints[other].terms.empty()) {
+    lastTint = other;
+    return tints[other].terms.data();
   }
-  lastTint = (lastTint + 1) % tints.size();
+  return Tinted(color);
+}
+
+const quint32* GlyphText::Mask::Tinted(quint32 color) {
+  // The colour drawn least lately makes way.
+  lastTint = 1 - lastTint;
   Tint& tint = tints[lastTint];
   tint.color = color;
   tint.terms.resize(coverage.size());

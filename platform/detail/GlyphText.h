@@ -39,13 +39,11 @@ class GlyphText {
 
   explicit GlyphText(const QFont& font);
 
-  // Whether the text can be measured and drawn from cached glyphs in this font.
-  bool Covers(std::string_view text) const;
-
-  // The text's advance, the same as QFontMetricsF::horizontalAdvance gives; covered texts only.
+  // The text's advance, the same as QFontMetricsF::horizontalAdvance gives, where it can be
+  // measured and drawn from cached glyphs in this font; otherwise less than 0.
   qreal Width(std::string_view text) const;
 
-  // Draws a covered text with its layout's top-left at topLeft, in the painter's pen colour, on
+  // Draws a text Width measures with its layout's top-left at topLeft, in the painter's pen colour, on
   // a painter without transformation. Coordinates are whole 64ths of a pixel, as Qt places glyphs.
   void Draw(QPainter& painter, QPointF topLeft, std::string_view text);
 
@@ -55,7 +53,7 @@ class GlyphText {
     qsizetype stride = 0;
     int width = 0, height = 0;
   };
-  // Draws a covered text as Draw does, in an opaque colour (0xRRGGBB), by writing each glyph's
+  // Draws such a text as Draw does, in an opaque colour (0xRRGGBB), by writing each glyph's
   // coverage straight into the pixels: the coverage Qt renders for the glyph at that fraction
   // of a pixel, blended as Qt's raster engine blends it. Calling Qt for each short text costs
   // more than the few dozen pixels it paints.
@@ -96,6 +94,7 @@ class GlyphText {
     std::array<Tint, 2> tints;
     std::size_t lastTint = 0;
     const quint32* TermsFor(quint32 color);
+    const quint32* Tinted(quint32 color);
   };
   Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
   Mask& Capture(unsigned char c, int xFraction, int yFraction);
