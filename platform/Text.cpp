@@ -189,27 +189,52 @@ String Assemble(std::string_view intDigits, std::string_view fracDigits, bool ne
   return out;
 }
 
+// What a mask asks of a number.
+struct MaskShape {
+  bool thousands = false, plus = false;
+  int intRequired = 0, fracRequired = 0, fracDigits = 0;
+};
+
+MaskShape ShapeOf(std::string_view mask) {
+  MaskShape shape;
+  const auto dot = mask.find('.');
+  for (char c : mask.substr(0, dot)) {
+    shape.intRequired += c == '0';
+    shape.thousands = shape.thousands || c == ',';
+    shape.plus = shape.plus || c == '+';
+  }
+  if (dot == std::string_view::npos) return shape;
+  for (char c : mask.substr(dot + 1)) {
+    if (c == '0') ++shape.fracRequired, ++shape.fracDigits;
+    else if (c == '#') ++shape.fracDigits;
+    else if (c == '+') shape.plus = true;
+  }
+  return shape;
+}
+
+// Value labels are formatted by the million in one or two masks: the last two read are kept,
+// and found again by comparing a few bytes rather than reading the mask afresh.
+const MaskShape& Shape(std::string_view mask) {
+  struct Read {
+    std::string mask;
+    MaskShape shape;  // an empty mask's, until a mask is read
+  };
+  thread_local std::array<Read, 2> recent;
+  thread_local std::size_t older = 0;
+  for (const Read& r : recent)
+    if (r.mask == mask) return r.shape;
+  Read& r = recent[older];
+  older = 1 - older;
+  r.mask.assign(mask);
+  r.shape = ShapeOf(mask);
+  return r.shape;
+}
+
 }  // namespace
 
 String Format(Double value, std::string_view mask) {
   if (!std::isfinite(value)) return Str(value);
-  auto dot = mask.find('.');
-  std::string_view intMask = mask.substr(0, dot);
-  std::string_view fracMask = dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
-
-  bool thousands = false, plus = false;
-  int intRequired = 0;
-  for (char c : intMask) {
-    intRequired += c == '0';
-    thousands = thousands || c == ',';
-    plus = plus || c == '+';
-  }
-  int fracRequired = 0, fracDigits = 0;
-  for (char c : fracMask) {
-    if (c == '0') ++fracRequired, ++fracDigits;
-    else if (c == '#') ++fracDigits;
-    else if (c == '+') plus = true;
-  }
+  const auto [thousands, plus, intRequired, fracRequired, fracDigits] = Shape(mask);
 
   // Round once, half away from zero, at the mask's precision. printf would round halves to even
   // on the binary value, so while the scaled value has an exact whole-number form it is rounded
@@ -225,7 +250,9 @@ String Format(Double value, std::string_view mask) {
   if (fracDigits < 15 && magnitude * static_cast<Double>(kPowersOfTen[fracDigits]) < 1e15) {
     const auto rounded =
         static_cast<std::uint64_t>(std::round(magnitude * static_cast<Double>(kPowersOfTen[fracDigits])));
-    std::uint64_t whole = rounded / kPowersOfTen[fracDigits], frac = rounded % kPowersOfTen[fracDigits];
+    // A division costs more than the rest of a short label: whole numbers go without one.
+    std::uint64_t whole = rounded, frac = 0;
+    if (fracDigits > 0) whole = rounded / kPowersOfTen[fracDigits], frac = rounded % kPowersOfTen[fracDigits];
     // The fraction's trailing zeros go, down to the digits the mask requires.
     int fracShown = fracDigits;
     while (fracShown > fracRequired && frac % 10 == 0) frac /= 10, --fracShown;
