@@ -252,18 +252,20 @@ GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFractio
 
 const quint32* GlyphText::Mask::TermsFor(quint32 color) {
   if (tints[lastTint].color == color && !tints[lastTint].terms.empty()) return tints[lastTint].terms.data();
-  const std::size_t other = 1 - lastTint;
-  if (tints[other].color == color && !tints[other].terms.empty()) {
-    lastTint = other;
-    return tints[other].terms.data();
+  for (std::size_t i = 0; i < tints.size(); ++i) {
+    if (tints[i].color == color && !tints[i].terms.empty()) {
+      lastTint = i;
+      return tints[i].terms.data();
+    }
   }
   return Tinted(color);
 }
 
 const quint32* GlyphText::Mask::Tinted(quint32 color) {
-  // The colour drawn least lately makes way.
-  lastTint = 1 - lastTint;
-  Tint& tint = tints[lastTint];
+  // Each colour in turn makes way.
+  Tint& tint = tints[nextTint];
+  lastTint = nextTint;
+  nextTint = (nextTint + 1) % tints.size();
   tint.color = color;
   tint.terms.resize(coverage.size());
   for (std::size_t i = 0; i < coverage.size(); ++i) tint.terms[i] = ByteMul(color, coverage[i]);

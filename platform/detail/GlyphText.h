@@ -86,13 +86,13 @@ class GlyphText {
     // What the blend multiplies each word's channels by: 255 less the coverage, once per channel.
     std::vector<quint16> rest;
     // The colour's share of each word, the coverage scaled colour, for the last colours drawn
-    // with the mask: labels and their shadows alternate two colours.
+    // with the mask: labels, their shadows and series totals take turns in three colours.
     struct Tint {
       quint32 color = 0;
       std::vector<quint32> terms;
     };
-    std::array<Tint, 2> tints;
-    std::size_t lastTint = 0;
+    std::array<Tint, 4> tints;
+    std::size_t lastTint = 0, nextTint = 0;
     const quint32* TermsFor(quint32 color);
     const quint32* Tinted(quint32 color);
   };

@@ -151,10 +151,12 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 }
 
 // Labels as a large chart draws them: each over its shadow, neighbours overlapping, in turns of
-// two colours and now and then a third (a series total), some cut by the picture's edges. What
-// a glyph keeps per colour must follow the colour each text is drawn in.
+// colours (label, shadow and series total; and in more colours than a glyph keeps its share of),
+// some cut by the picture's edges. What a glyph keeps per colour must follow the colour each
+// text is drawn in.
 TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
   const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010;
+  const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
   for (bool wide : BlendWidths()) {
     const BlendingWide blending(wide);
     for (Double size : {10.0, 17.0}) {
@@ -183,7 +185,7 @@ TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
         const String text = std::to_string((i * 7919) % 2001 - 1000);
         const Integer x = i * 170 / 300 - 12, y = 4 + (i * 37) % 64;
         draw(text, x + 1, y + 1, shadow);
-        draw(text, x, y, i % 10 == 0 ? total : label);
+        draw(text, x, y, i % 10 == 0 ? total : i < 200 ? label : others[i % 4]);
       }
       p.end();
       EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
