@@ -12,6 +12,19 @@
 
 namespace zp::detail {
 
+// Where a glyph blends: the rows of words from the first the glyph covers, and the rows of its
+// mask's rest and terms from that word's place.
+struct BlendRows {
+  uchar* image;
+  qsizetype stride;
+  const quint16* rest;
+  const quint32* terms;
+  qint64 pitch;  // words from one row of the mask to the next
+  qint64 rows, words;
+  qint64 column;  // the first word's in the image
+  bool fromLeft;  // whether the rows start at the glyph's left edge, not where the image cuts it
+};
+
 GlyphText::GlyphText(const QFont& font) {
   // Right-to-left applications align and order lines differently; they lay out every text.
   if (QGuiApplication::layoutDirection() != Qt::LeftToRight) return;
@@ -106,16 +119,6 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
 // was at none, so every word can take the same sums.
 inline quint32 BlendWord(quint32 word, quint32 rest, quint32 term) { return term + ByteMul(word, rest); }
 
-// Where a glyph blends: the rows of words from the first the glyph covers, and the rows of its
-// mask's rest and terms from that word's place.
-struct BlendRows {
-  uchar* image;
-  qsizetype stride;
-  const quint16* rest;
-  const quint32* terms;
-  qint64 pitch;  // words from one row of the mask to the next
-  qint64 rows, words;
-};
 
 // Blends whole blocks of four words, each channel in a 16-bit lane: the products and their
 // rounding stay below 2^16, as in Qt's own two-channels-per-word sums.
@@ -151,7 +154,7 @@ void BlendBlocks(const BlendRows& r) {
 // The same sums eight words at a time in a 512-bit register, where the processor has them: a
 // glyph's row of a label's size is a single step, and masked loads and stores take just the
 // words the glyph covers, however the image cuts it.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) void BlendRowsWide(const BlendRows& r) {
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendRowsWide(const BlendRows& r) {
   const __m512i v128 = _mm512_set1_epi16(128);
   const qint64 rows = r.rows, words = r.words, pitch = r.pitch;
   const qsizetype stride = r.stride;
@@ -272,40 +275,45 @@ const quint32* GlyphText::Mask::Tinted(quint32 color) {
   return tint.terms.data();
 }
 
-void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb) {
-  const quint32 color = 0xff000000u | rgb;
+// Where the next glyph of a text blends, if anywhere: its mask's rows inside the image, in the
+// colour's share; the pen moves on to the glyph after it.
+inline bool GlyphText::Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows) {
+  Mask& mask = MaskFor(c, static_cast<int>(pen.x64 & 63), pen.yFraction);
+  const qint64 left = (pen.x64 >> 6) + mask.left, top = pen.yWhole + mask.top;
+  pen.x64 += glyphs_[c].advance64;
+  const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, pixels.height);
+  const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, pixels.width);
+  if (mask.width == 0 || y0 >= y1 || x0 >= x1) return false;
+  const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
+  rows = {pixels.bits + y0 * pixels.stride + x0 * qsizetype(sizeof(quint32)),
+          pixels.stride,
+          mask.rest.data() + 4 * at,
+          mask.TermsFor(pen.color) + at,
+          mask.pitch,
+          y1 - y0,
+          x1 - x0,
+          x0,
+          x0 == left};
+  return true;
+}
+
+GlyphText::Pen GlyphText::Start(QPointF topLeft, quint32 rgb) const {
   // Positions in 64ths of a pixel, as Qt keeps them: whole numbers there, so taken as they are.
-  auto x64 = static_cast<qint64>(topLeft.x() * 64);
   const auto y64 = static_cast<qint64>((topLeft.y() + baseline_) * 64);
-  const auto yFraction = static_cast<int>(y64 & 63);
-  const qint64 yWhole = y64 >> 6;
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    Mask& mask = MaskFor(c, static_cast<int>(x64 & 63), yFraction);
-    const qint64 left = (x64 >> 6) + mask.left, top = yWhole + mask.top;
-    x64 += glyphs_[c].advance64;
-    const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, pixels.height);
-    if (mask.width == 0 || y0 >= y1) continue;
-    const quint32* terms = mask.TermsFor(color);
-    const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, pixels.width);
-    if (x0 >= x1) continue;
-    const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
-    BlendRows rows{pixels.bits + y0 * pixels.stride + x0 * qsizetype(sizeof(quint32)),
-                   pixels.stride,
-                   mask.rest.data() + 4 * at,
-                   terms + at,
-                   mask.pitch,
-                   y1 - y0,
-                   x1 - x0};
+  return {0xff000000u | rgb, static_cast<qint64>(topLeft.x() * 64), y64 >> 6, static_cast<int>(y64 & 63)};
+}
+
+void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb) {
 #ifdef ZP_WIDE_BLEND
-    if (wideBlending) {
-      BlendRowsWide(rows);
-      continue;
-    }
+  if (wideBlending) return BlitWide(pixels, topLeft, text, rgb);
 #endif
+  Pen pen = Start(topLeft, rgb);
+  BlendRows rows{};
+  for (char ch : text) {
+    if (!Place(pixels, static_cast<unsigned char>(ch), pen, rows)) continue;
     // Whole blocks where the image has room for them; the rest of a cut glyph word by word.
     const qint64 blocks = (rows.words + 3) / 4 * 4;
-    if (x0 == left && x0 + blocks <= pixels.width) {
+    if (rows.fromLeft && rows.column + blocks <= pixels.width) {
       rows.words = blocks;
       BlendBlocks(rows);
       continue;
@@ -318,5 +326,17 @@ void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view tex
     }
   }
 }
+
+#ifdef ZP_WIDE_BLEND
+// Blit's loop again, compiled for the wide blend, which it then takes without a call per glyph.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void GlyphText::BlitWide(const Pixels& pixels, QPointF topLeft,
+                                                                           std::string_view text, quint32 rgb) {
+  Pen pen = Start(topLeft, rgb);
+  BlendRows rows{};
+  for (char ch : text) {
+    if (Place(pixels, static_cast<unsigned char>(ch), pen, rows)) BlendRowsWide(rows);
+  }
+}
+#endif
 
 }  // namespace zp::detail

@@ -24,6 +24,8 @@
 
 namespace zp::detail {
 
+struct BlendRows;
+
 class GlyphText {
  public:
   // The characters a text may hold to take this path, where the font allows.
@@ -96,6 +98,17 @@ class GlyphText {
     const quint32* TermsFor(quint32 color);
     const quint32* Tinted(quint32 color);
   };
+  // Where the next glyph of a text goes.
+  struct Pen {
+    quint32 color;  // opaque
+    qint64 x64;     // in 64ths of a pixel
+    qint64 yWhole;  // the baseline's whole pixel
+    int yFraction;  // and its 64ths
+  };
+  Pen Start(QPointF topLeft, quint32 rgb) const;
+  bool Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows);
+  void BlitWide(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
+
   Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
   Mask& Capture(unsigned char c, int xFraction, int yFraction);
 
