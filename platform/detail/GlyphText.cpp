@@ -194,7 +194,7 @@ bool GlyphText::wideBlending = ProcessorBlendsWide();
 
 bool GlyphText::BlendWide(bool wide) { return wideBlending = wide && ProcessorBlendsWide(); }
 
-GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
+inline GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
   const std::size_t slot = glyphs_[c].slot * 64 + static_cast<std::size_t>(xFraction);
   if (yFraction == nearYFraction_ && near_[slot] != nullptr) return *near_[slot];
   if (yFraction != nearYFraction_) {
@@ -204,7 +204,7 @@ GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFractio
   return *(near_[slot] = &Capture(c, xFraction, yFraction));
 }
 
-GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
+__attribute__((noinline)) GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
   const auto key = static_cast<std::uint32_t>(c) << 16 | static_cast<std::uint32_t>(xFraction) << 8 |
                    static_cast<std::uint32_t>(yFraction);
   auto it = masks_.find(key);
@@ -253,7 +253,7 @@ GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFractio
   return masks_.emplace(key, std::move(mask)).first->second;
 }
 
-const quint32* GlyphText::Mask::TermsFor(quint32 color) {
+inline const quint32* GlyphText::Mask::TermsFor(quint32 color) {
   if (tints[lastTint].color == color && !tints[lastTint].terms.empty()) return tints[lastTint].terms.data();
   for (std::size_t i = 0; i < tints.size(); ++i) {
     if (tints[i].color == color && !tints[i].terms.empty()) {
@@ -264,7 +264,7 @@ const quint32* GlyphText::Mask::TermsFor(quint32 color) {
   return Tinted(color);
 }
 
-const quint32* GlyphText::Mask::Tinted(quint32 color) {
+__attribute__((noinline)) const quint32* GlyphText::Mask::Tinted(quint32 color) {
   // Each colour in turn makes way.
   Tint& tint = tints[nextTint];
   lastTint = nextTint;
