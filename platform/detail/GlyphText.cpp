@@ -119,7 +119,6 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
 // was at none, so every word can take the same sums.
 inline quint32 BlendWord(quint32 word, quint32 rest, quint32 term) { return term + ByteMul(word, rest); }
 
-
 // Blends whole blocks of four words, each channel in a 16-bit lane: the products and their
 // rounding stay below 2^16, as in Qt's own two-channels-per-word sums.
 void BlendBlocks(const BlendRows& r) {
@@ -330,7 +329,7 @@ void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view tex
 #ifdef ZP_WIDE_BLEND
 // Blit's loop again, compiled for the wide blend, which it then takes without a call per glyph.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void GlyphText::BlitWide(const Pixels& pixels, QPointF topLeft,
-                                                                           std::string_view text, quint32 rgb) {
+                                                                              std::string_view text, quint32 rgb) {
   Pen pen = Start(topLeft, rgb);
   BlendRows rows{};
   for (char ch : text) {

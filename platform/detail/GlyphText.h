@@ -11,7 +11,8 @@
 // Any other text (letters, non-ASCII, line breaks, texts to wrap) is laid out as before.
 //
 // What is kept per font is bounded whatever is drawn: one entry per character, and one coverage
-// mask per character and 64th of a pixel of its position.
+// mask per character and 64th of a pixel of its position, with its share of the last four
+// colours drawn.
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
@@ -45,8 +46,9 @@ class GlyphText {
   // measured and drawn from cached glyphs in this font; otherwise less than 0.
   qreal Width(std::string_view text) const;
 
-  // Draws a text Width measures with its layout's top-left at topLeft, in the painter's pen colour, on
-  // a painter without transformation. Coordinates are whole 64ths of a pixel, as Qt places glyphs.
+  // Draws a text Width measures with its layout's top-left at topLeft, in the painter's pen
+  // colour, on a painter without transformation. Coordinates are whole 64ths of a pixel, as Qt
+  // places glyphs.
   void Draw(QPainter& painter, QPointF topLeft, std::string_view text);
 
   // The words of an unclipped image in a premultiplied 32-bit format (or one without alpha).
