@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "chart/RendererSupport.h"
 #include "chart/Zentaplot.h"
 #include "platform/Text.h"
 
@@ -5,8 +8,8 @@ namespace zp {
 
 void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Graphics& g) {
   auto draw = [&](const String& line, Integer i) {
-    Integer left = CInt(static_cast<Double>(x) - g.StringWidth(line) / 2);
-    g.DrawString(line, left, SaturatingAdd(y, g.TextHeight() * i), g.Width(), false);
+    Integer left = PixelOf(static_cast<Double>(x) - g.StringWidth(line) / 2);
+    g.DrawString(line, left, i == 0 ? y : SaturatingAdd(y, g.TextHeight() * i), g.Width(), false);
   };
   // Value labels and captions are single lines, drawn by the thousand; only titles split.
   if (s.find('\r') == String::npos) {
@@ -28,14 +31,18 @@ void Zentaplot::drawTitle(zp::Graphics& g) {
 void Zentaplot::drawValueLabels(zp::Graphics& g) {
   ValueLabelList& labels = Deref(valueLabels);
   const std::size_t n = labels.size();
+  // What a million labels ask of the surface alike: its width stays while it is drawn on.
+  const Integer wrapWidth = g.Width();
   for (std::size_t i = 0; i < n; ++i) {
     const ValueLabel label = labels[i];
-    String t = Round(label.Value) == label.Value ? Format(label.Value, "-###,###,###,###,###")
-                                                 : Format(label.Value, "-###,###,###,###.##");
+    const String t = std::round(label.Value) == label.Value ? Format(label.Value, "-###,###,###,###,###")
+                                                            : Format(label.Value, "-###,###,###,###.##");
     // A number is one line, centred as drawCenteredString centres it; the shadow and the label
     // are the same text, measured once for both.
     const Double half = g.StringWidth(t) / 2;
-    auto draw = [&](Integer x, Integer y) { g.DrawString(t, CInt(static_cast<Double>(x) - half), y, g.Width(), false); };
+    auto draw = [&](Integer x, Integer y) {
+      g.DrawString(t, PixelOf(static_cast<Double>(x) - half), y, wrapWidth, false);
+    };
     if (labelShadow) {
       g.ForeColor = 0xFFFFFF;
       draw(SaturatingAdd(label.PointX, 1), SaturatingAdd(label.PointY, 1));

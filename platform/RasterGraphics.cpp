@@ -121,17 +121,19 @@ struct FontEntry {
     if (!glyphs) glyphs = std::make_unique<detail::GlyphText>(font);
     return *glyphs;
   }
-  bool GlyphsCover(const String& text) {
+  // The advance of a text drawn glyph by glyph, or less than 0 for a text laid out instead.
+  qreal GlyphWidth(const String& text) {
     // Most texts fail on their first character: no need to learn the glyphs for them. A font in
     // points takes its pixels from the device's resolution, which the glyphs were not learnt at.
-    if (text.empty() || !detail::GlyphText::IsCandidate(text.front()) || font.pixelSize() <= 0) return false;
-    return Glyphs().Covers(text);
+    if (text.empty() || !detail::GlyphText::IsCandidate(text.front()) || !inPixels) return -1;
+    return Glyphs().Width(text);
   }
 
   QFont font;
   QFontMetricsF metricsF;
   const std::uint64_t serial;
   std::unique_ptr<detail::GlyphText> glyphs;
+  const bool inPixels = font.pixelSize() > 0;
   Integer height = 0;
   qreal ascent = 0;
   std::unordered_map<String, TextEntry> texts;
@@ -211,6 +213,7 @@ struct RasterGraphics::Impl {
                 painter->deviceTransform().isIdentity() && painter->combinedTransform().isIdentity();
     // Glyphs blend into premultiplied words alone (or words without alpha) as Qt blends them.
     textPixels.reset();
+    glyphBounds = QSize(device->width(), device->height());
     if (glyphPath && pixels && pixels->rows.premultiplied) {
       const detail::PixelRows& rows = pixels->rows;
       textPixels = detail::GlyphText::Pixels{rows.bits, rows.stride, rows.width, rows.height};
@@ -289,6 +292,7 @@ struct RasterGraphics::Impl {
   String fontFamily;
   // Whether covered numeric texts may be drawn glyph by glyph on this painter.
   bool glyphPath = false;
+  QSize glyphBounds;  // the painter's device, which a text wholly outside of paints nothing on
   std::optional<detail::GlyphText::Pixels> textPixels;
   // What the painter holds, so text does not rebuild font and pen for every string. The font is
   // told by its serial number: a new font entry may reuse the address of a released one.
@@ -478,22 +482,21 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
     }
   };
   const QPointF topLeft(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent);
-  if (impl_->glyphPath && f->GlyphsCover(text)) {
-    detail::GlyphText& glyphs = f->Glyphs();
-    const qreal width = glyphs.Width(text);
-    if (wrapWidth <= 0 || width <= static_cast<qreal>(wrapWidth)) {
+  if (impl_->glyphPath) {
+    const qreal width = f->GlyphWidth(text);
+    if (width >= 0 && (wrapWidth <= 0 || width <= static_cast<qreal>(wrapWidth))) {
       // A text wholly off the image paints nothing; a line's height on every side covers any
       // glyph reaching out of its box.
-      const QSize size = impl_->target->LogicalSize();
+      const QSize size = impl_->glyphBounds;
       const auto margin = static_cast<qreal>(f->height);
       if (topLeft.x() - margin >= size.width() || topLeft.x() + width + margin <= 0 ||
           topLeft.y() - margin >= size.height() || topLeft.y() + 2 * margin <= 0)
         return;
       if (impl_->textPixels && AlphaOf(ForeColor) == 0) {
-        glyphs.Blit(*impl_->textPixels, topLeft, text, static_cast<quint32>(ForeColor & 0xFFFFFF));
+        f->Glyphs().Blit(*impl_->textPixels, topLeft, text, static_cast<quint32>(ForeColor & 0xFFFFFF));
       } else {
         setPen();
-        glyphs.Draw(*p, topLeft, text);
+        f->Glyphs().Draw(*p, topLeft, text);
       }
       return;
     }
@@ -512,7 +515,7 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
 Double RasterGraphics::StringWidth(const String& text) {
   FontEntry* f = impl_->Font(*this);
   if (f == nullptr || text.empty()) return 0;
-  if (f->GlyphsCover(text)) return f->Glyphs().Width(text);
+  if (const qreal width = f->GlyphWidth(text); width >= 0) return width;
   return f->Width(f->Text(text), text);
 }
 
@@ -521,7 +524,7 @@ Integer RasterGraphics::StringHeight(const String& text, Integer wrapWidth) {
   if (f == nullptr) return 0;
   bool multiLine = text.find('\n') != String::npos;
   if (!multiLine && (text.empty() || wrapWidth <= 0)) return f->height;
-  if (f->GlyphsCover(text) && f->Glyphs().Width(text) <= static_cast<qreal>(wrapWidth)) return f->height;
+  if (const qreal width = f->GlyphWidth(text); width >= 0 && width <= static_cast<qreal>(wrapWidth)) return f->height;
   TextEntry& e = f->Text(text);
   bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
   if (!wraps && !multiLine) return f->height;

@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -163,8 +164,7 @@ Integer SaturatingSub(Integer a, Integer b) {
 namespace {
 
 // A formatted number from its digits: intDigits may start with zeros, fracDigits holds every
-// fractional digit the mask allows. Value labels are formatted by the million, so the result
-// is built in place, mostly within the string's own small buffer.
+// fractional digit the mask allows.
 String Assemble(std::string_view intDigits, std::string_view fracDigits, bool negative, bool plus, int intRequired,
                 int fracRequired, bool thousands) {
   while (static_cast<int>(fracDigits.size()) > fracRequired && fracDigits.back() == '0') fracDigits.remove_suffix(1);
@@ -189,47 +189,90 @@ String Assemble(std::string_view intDigits, std::string_view fracDigits, bool ne
   return out;
 }
 
+// What a mask asks of a number.
+struct MaskShape {
+  bool thousands = false, plus = false;
+  int intRequired = 0, fracRequired = 0, fracDigits = 0;
+};
+
+MaskShape ShapeOf(std::string_view mask) {
+  MaskShape shape;
+  const auto dot = mask.find('.');
+  for (char c : mask.substr(0, dot)) {
+    shape.intRequired += c == '0';
+    shape.thousands = shape.thousands || c == ',';
+    shape.plus = shape.plus || c == '+';
+  }
+  if (dot == std::string_view::npos) return shape;
+  for (char c : mask.substr(dot + 1)) {
+    if (c == '0') ++shape.fracRequired, ++shape.fracDigits;
+    else if (c == '#') ++shape.fracDigits;
+    else if (c == '+') shape.plus = true;
+  }
+  return shape;
+}
+
+// Value labels are formatted by the million in one or two masks: the last two read are kept,
+// and found again by comparing a few bytes rather than reading the mask afresh.
+const MaskShape& Shape(std::string_view mask) {
+  struct Read {
+    std::string mask;
+    MaskShape shape;  // an empty mask's, until a mask is read
+  };
+  thread_local std::array<Read, 2> recent;
+  thread_local std::size_t older = 0;
+  for (const Read& r : recent)
+    if (r.mask == mask) return r.shape;
+  Read& r = recent[older];
+  older = 1 - older;
+  r.mask.assign(mask);
+  r.shape = ShapeOf(mask);
+  return r.shape;
+}
+
 }  // namespace
 
 String Format(Double value, std::string_view mask) {
   if (!std::isfinite(value)) return Str(value);
-  auto dot = mask.find('.');
-  std::string_view intMask = mask.substr(0, dot);
-  std::string_view fracMask = dot == std::string_view::npos ? std::string_view() : mask.substr(dot + 1);
+  const auto [thousands, plus, intRequired, fracRequired, fracDigits] = Shape(mask);
 
-  bool thousands = false, plus = false;
-  int intRequired = 0;
-  for (char c : intMask) {
-    intRequired += c == '0';
-    thousands = thousands || c == ',';
-    plus = plus || c == '+';
-  }
-  int fracRequired = 0, fracDigits = 0;
-  for (char c : fracMask) {
-    if (c == '0') ++fracRequired, ++fracDigits;
-    else if (c == '#') ++fracDigits;
-    else if (c == '+') plus = true;
-  }
-
-  // Round once, half away from zero, at the mask's precision; then split the digits. printf
-  // would round halves to even on the binary value, so while the scaled value has an exact
-  // whole-number form it is rounded here and its digits written directly.
-  static constexpr Double kPowersOfTen[15] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+  // Round once, half away from zero, at the mask's precision. printf would round halves to even
+  // on the binary value, so while the scaled value has an exact whole-number form it is rounded
+  // here and its digits written directly, from the last: value labels are formatted by the
+  // million, and the result fits the string's own small buffer.
+  static constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 15> powers{1};
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+  }();
   const Double magnitude = std::fabs(value);
   const bool negative = value < 0;
-  if (fracDigits < 15 && magnitude * kPowersOfTen[fracDigits] < 1e15) {
-    const auto rounded = static_cast<std::uint64_t>(std::round(magnitude * kPowersOfTen[fracDigits]));
-    // The digits with at least one before the fraction's: "0.05" scaled by 100 is 5, "005".
-    char buf[40];
-    const auto frac = static_cast<std::size_t>(fracDigits);
-    char* end = std::to_chars(buf + frac + 1, buf + sizeof buf, rounded).ptr;
-    std::size_t n = static_cast<std::size_t>(end - (buf + frac + 1));
-    char* start = buf + frac + 1;
-    while (n < frac + 1) *--start = '0', ++n;
-    const std::string_view digits(start, n);
-    return Assemble(digits.substr(0, n - frac), digits.substr(n - frac), negative, plus, intRequired, fracRequired,
-                    thousands);
+  if (fracDigits < 15 && magnitude * static_cast<Double>(kPowersOfTen[fracDigits]) < 1e15) {
+    const auto rounded =
+        static_cast<std::uint64_t>(std::round(magnitude * static_cast<Double>(kPowersOfTen[fracDigits])));
+    // A division costs more than the rest of a short label: whole numbers go without one.
+    std::uint64_t whole = rounded, frac = 0;
+    if (fracDigits > 0) whole = rounded / kPowersOfTen[fracDigits], frac = rounded % kPowersOfTen[fracDigits];
+    // The fraction's trailing zeros go, down to the digits the mask requires.
+    int fracShown = fracDigits;
+    while (fracShown > fracRequired && frac % 10 == 0) frac /= 10, --fracShown;
+    // A sign, the whole digits (at least the mask's required ones) with a comma before each
+    // three but the first, a point and the fraction's digits.
+    const auto intWidth = static_cast<std::size_t>(std::max(intRequired, 1));
+    const std::size_t most = 1 + std::max<std::size_t>(intWidth, 15) * 4 / 3 + 1 + 15;
+    char small[64];
+    String large(most > sizeof small ? most : 0, '\0');
+    char* const end = most > sizeof small ? large.data() + most : small + sizeof small;
+    char* at = end;
+    const bool isZero = whole == 0 && frac == 0;
+    for (int i = 0; i < fracShown; ++i, frac /= 10) *--at = static_cast<char>('0' + frac % 10);
+    if (fracShown > 0) *--at = '.';
+    for (std::size_t i = 0; whole != 0 || i < intWidth; ++i, whole /= 10) {
+      if (thousands && i > 0 && i % 3 == 0) *--at = ',';
+      *--at = static_cast<char>('0' + whole % 10);
+    }
+    if (!isZero && (negative || plus)) *--at = negative ? '-' : '+';
+    return String(at, static_cast<std::size_t>(end - at));
   }
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", fracDigits, magnitude);

@@ -7,10 +7,23 @@
 #include <cmath>
 #include <cstring>
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace zp::detail {
+
+// Where a glyph blends: the rows of words from the first the glyph covers, and the rows of its
+// mask's rest and terms from that word's place.
+struct BlendRows {
+  uchar* image;
+  qsizetype stride;
+  const quint16* rest;
+  const quint32* terms;
+  qint64 pitch;  // words from one row of the mask to the next
+  qint64 rows, words;
+  qint64 column;  // the first word's in the image
+  bool fromLeft;  // whether the rows start at the glyph's left edge, not where the image cuts it
+};
 
 GlyphText::GlyphText(const QFont& font) {
   // Right-to-left applications align and order lines differently; they lay out every text.
@@ -62,20 +75,15 @@ bool GlyphText::Learn(const QFont& font, std::string_view chars) {
   return true;
 }
 
-bool GlyphText::Covers(std::string_view text) const {
-  if (text.empty()) return false;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= glyphs_.size() || !glyphs_[u].usable) return false;
-  }
-  return true;
-}
-
 qreal GlyphText::Width(std::string_view text) const {
   // Advances are whole 64ths of a pixel, as Qt keeps them: the sum is exact, in any order.
   qreal width = 0;
-  for (char c : text) width += glyphs_[static_cast<unsigned char>(c)].advance;
-  return width;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= glyphs_.size() || !glyphs_[u].usable) return -1;
+    width += glyphs_[u].advance;
+  }
+  return text.empty() ? -1 : width;
 }
 
 void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) {
@@ -105,69 +113,97 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
   return x | t;
 }
 
-// Blends colour into n words by their coverage as Qt's raster engine blends glyphs: the colour
-// scaled by the coverage plus the word scaled by the rest, each rounded apart. That gives the
-// colour itself at full coverage and leaves the word as it was at none, so every word can take
-// the same sums.
-void BlendRow(quint32* row, const uchar* cover, qint64 n, quint32 color) {
-  qint64 i = 0;
+// A glyph blends into a word as Qt's raster engine blends glyphs: the colour scaled by the
+// coverage (its term, worked out once per mask and colour) plus the word scaled by the rest,
+// each rounded apart. That gives the colour itself at full coverage and leaves the word as it
+// was at none, so every word can take the same sums.
+inline quint32 BlendWord(quint32 word, quint32 rest, quint32 term) { return term + ByteMul(word, rest); }
+
+// Blends whole blocks of four words, each channel in a 16-bit lane: the products and their
+// rounding stay below 2^16, as in Qt's own two-channels-per-word sums.
+void BlendBlocks(const BlendRows& r) {
+  uchar* image = r.image;
+  const quint16* rest = r.rest;
+  const quint32* terms = r.terms;
+  const qint64 rows = r.rows, words = r.words, pitch = r.pitch;
+  for (qint64 y = 0; y < rows; ++y, image += r.stride, rest += 4 * pitch, terms += pitch) {
+    auto* row = reinterpret_cast<quint32*>(image);
 #ifdef __SSE2__
-  // Four words at a time, each channel in a 16-bit lane: the products and their rounding stay
-  // below 2^16, as in Qt's own two-channels-per-word sums.
-  const __m128i zero = _mm_setzero_si128(), v255 = _mm_set1_epi16(255), v128 = _mm_set1_epi16(128);
-  const __m128i colorLanes = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), zero);
-  auto scale = [&](__m128i t) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), v128), 8); };
-  // Two words: coverage a and words d in 16-bit lanes.
-  auto blend = [&](__m128i a, __m128i d) {
-    const __m128i ca = _mm_mullo_epi16(colorLanes, a), db = _mm_mullo_epi16(d, _mm_sub_epi16(v255, a));
-    return _mm_add_epi16(scale(ca), scale(db));
-  };
-  // Coverage bytes c0 c1 ... as c0 c0 c0 c0 c1 c1 c1 c1 ...: once per channel of its word.
-  auto spread = [](quint32 coverage) {
-    const __m128i a = _mm_cvtsi32_si128(static_cast<int>(coverage));
-    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(a, a), _mm_unpacklo_epi8(a, a));
-  };
-  for (; i + 4 <= n; i += 4) {
-    quint32 four = 0;
-    std::memcpy(&four, cover + i, 4);
-    if (four == 0) continue;
-    const __m128i a = spread(four);
-    const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-    const __m128i lo = blend(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(words, zero));
-    const __m128i hi = blend(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(words, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
-  }
-  // Masks are whole pairs of words wide: a row's last pair goes in one step too.
-  if (i + 2 <= n) {
-    std::uint16_t two = 0;
-    std::memcpy(&two, cover + i, 2);
-    if (two != 0) {
-      const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + i));
-      const __m128i pair = blend(_mm_unpacklo_epi8(spread(two), zero), _mm_unpacklo_epi8(words, zero));
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(pair, pair));
+    const __m128i zero = _mm_setzero_si128(), v128 = _mm_set1_epi16(128);
+    auto scale = [&](__m128i t) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), v128), 8); };
+    for (qint64 i = 0; i < words; i += 4) {
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+      const __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(w, zero),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest + 4 * i)));
+      const __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(w, zero),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest + 4 * i + 8)));
+      const __m128i kept = _mm_packus_epi16(scale(lo), scale(hi));
+      // Qt adds the two shares as whole words; no channel's sum passes 255.
+      const __m128i sum = _mm_add_epi32(kept, _mm_loadu_si128(reinterpret_cast<const __m128i*>(terms + i)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), sum);
     }
-    i += 2;
-  }
+#else
+    for (qint64 i = 0; i < words; ++i) row[i] = BlendWord(row[i], rest[4 * i], terms[i]);
 #endif
-  for (; i < n; ++i) {
-    const quint32 a = cover[i];
-    if (a != 0) row[i] = ByteMul(color, a) + ByteMul(row[i], 255 - a);
   }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZP_WIDE_BLEND 1
+// The same sums eight words at a time in a 512-bit register, where the processor has them: a
+// glyph's row of a label's size is a single step, and masked loads and stores take just the
+// words the glyph covers, however the image cuts it.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendRowsWide(const BlendRows& r) {
+  const __m512i v128 = _mm512_set1_epi16(128);
+  const qint64 rows = r.rows, words = r.words, pitch = r.pitch;
+  const qsizetype stride = r.stride;
+  for (qint64 i = 0; i < words; i += 8) {
+    // The step's words and their channels, the same on every row.
+    const auto n = static_cast<unsigned>(std::min<qint64>(words - i, 8));
+    const auto some = static_cast<__mmask8>((1u << n) - 1);
+    const auto channels = static_cast<__mmask32>(n == 8 ? 0xFFFFFFFFu : (1u << 4 * n) - 1);
+    uchar* image = r.image + i * qsizetype(sizeof(quint32));
+    const quint16* rest = r.rest + 4 * i;
+    const quint32* terms = r.terms + i;
+    for (qint64 y = 0; y < rows; ++y, image += stride, rest += 4 * pitch, terms += pitch) {
+      auto* row = reinterpret_cast<quint32*>(image);
+      const __m512i w = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(some, row));
+      const __m512i t = _mm512_mullo_epi16(w, _mm512_maskz_loadu_epi16(channels, rest));
+      const __m512i s = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), v128), 8);
+      const __m256i kept = _mm512_maskz_cvtepi16_epi8(0xFFFFFFFFu, s);
+      _mm256_mask_storeu_epi32(row, some, _mm256_add_epi32(kept, _mm256_maskz_loadu_epi32(some, terms)));
+    }
+  }
+}
+#endif
+
+bool ProcessorBlendsWide() {
+#ifdef ZP_WIDE_BLEND
+  __builtin_cpu_init();  // may run before the library's own start-up
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl");
+#else
+  return false;
+#endif
 }
 
 }  // namespace
 
-const GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
+bool GlyphText::wideBlending = ProcessorBlendsWide();
+
+bool GlyphText::BlendWide(bool wide) { return wideBlending = wide && ProcessorBlendsWide(); }
+
+inline GlyphText::Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
+  const std::size_t slot = glyphs_[c].slot * 64 + static_cast<std::size_t>(xFraction);
+  if (yFraction == nearYFraction_ && near_[slot] != nullptr) return *near_[slot];
   if (yFraction != nearYFraction_) {
     near_ = {};
     nearYFraction_ = yFraction;
   }
-  const std::size_t slot = glyphs_[c].slot * 64 + static_cast<std::size_t>(xFraction);
-  if (near_[slot] == nullptr) near_[slot] = &Capture(c, xFraction, yFraction);
-  return *near_[slot];
+  return *(near_[slot] = &Capture(c, xFraction, yFraction));
 }
 
-const GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
+__attribute__((noinline)) GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
   const auto key = static_cast<std::uint32_t>(c) << 16 | static_cast<std::uint32_t>(xFraction) << 8 |
                    static_cast<std::uint32_t>(yFraction);
   auto it = masks_.find(key);
@@ -198,40 +234,108 @@ const GlyphText::Mask& GlyphText::Capture(unsigned char c, int xFraction, int yF
   }
   Mask mask;
   if (right >= left) {
-    // Rows are whole pairs of words, as the blend takes them; the rest covers nothing.
-    const int width = (right - left + 2) / 2 * 2;
-    mask = {left - margin, top - 2 * margin, width, bottom - top + 1, {}};
-    mask.coverage.reserve(static_cast<std::size_t>(mask.width * mask.height));
+    // Rows end in kPad columns of no coverage, so that any row can be taken in whole blocks of four
+    // words.
+    mask.left = left - margin, mask.top = top - 2 * margin, mask.width = right - left + 1;
+    mask.height = bottom - top + 1;
+    mask.pitch = mask.width + Mask::kPad;
+    const auto size = static_cast<std::size_t>(mask.pitch * mask.height);
+    mask.coverage.assign(size, 0);
     for (int y = top; y <= bottom; ++y) {
       const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
-      for (int x = left; x < left + width; ++x)
-        mask.coverage.push_back(x <= right ? static_cast<uchar>(qAlpha(line[x])) : uchar(0));
+      uchar* into = mask.coverage.data() + (y - top) * mask.pitch;
+      for (int x = left; x <= right; ++x) into[x - left] = static_cast<uchar>(qAlpha(line[x]));
     }
+    mask.rest.reserve(4 * size);
+    for (uchar a : mask.coverage) mask.rest.insert(mask.rest.end(), 4, static_cast<quint16>(255 - a));
   }
   return masks_.emplace(key, std::move(mask)).first->second;
 }
 
-void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb) {
-  const quint32 color = 0xff000000u | rgb;
+inline const quint32* GlyphText::Mask::TermsFor(quint32 color) {
+  if (tints[lastTint].color == color && !tints[lastTint].terms.empty()) return tints[lastTint].terms.data();
+  for (std::size_t i = 0; i < tints.size(); ++i) {
+    if (tints[i].color == color && !tints[i].terms.empty()) {
+      lastTint = i;
+      return tints[i].terms.data();
+    }
+  }
+  return Tinted(color);
+}
+
+__attribute__((noinline)) const quint32* GlyphText::Mask::Tinted(quint32 color) {
+  // Each colour in turn makes way.
+  Tint& tint = tints[nextTint];
+  lastTint = nextTint;
+  nextTint = (nextTint + 1) % tints.size();
+  tint.color = color;
+  tint.terms.resize(coverage.size());
+  for (std::size_t i = 0; i < coverage.size(); ++i) tint.terms[i] = ByteMul(color, coverage[i]);
+  return tint.terms.data();
+}
+
+// Where the next glyph of a text blends, if anywhere: its mask's rows inside the image, in the
+// colour's share; the pen moves on to the glyph after it.
+inline bool GlyphText::Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows) {
+  Mask& mask = MaskFor(c, static_cast<int>(pen.x64 & 63), pen.yFraction);
+  const qint64 left = (pen.x64 >> 6) + mask.left, top = pen.yWhole + mask.top;
+  pen.x64 += glyphs_[c].advance64;
+  const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, pixels.height);
+  const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, pixels.width);
+  if (mask.width == 0 || y0 >= y1 || x0 >= x1) return false;
+  const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
+  rows = {pixels.bits + y0 * pixels.stride + x0 * qsizetype(sizeof(quint32)),
+          pixels.stride,
+          mask.rest.data() + 4 * at,
+          mask.TermsFor(pen.color) + at,
+          mask.pitch,
+          y1 - y0,
+          x1 - x0,
+          x0,
+          x0 == left};
+  return true;
+}
+
+GlyphText::Pen GlyphText::Start(QPointF topLeft, quint32 rgb) const {
   // Positions in 64ths of a pixel, as Qt keeps them: whole numbers there, so taken as they are.
-  auto x64 = static_cast<qint64>(topLeft.x() * 64);
   const auto y64 = static_cast<qint64>((topLeft.y() + baseline_) * 64);
-  const auto yFraction = static_cast<int>(y64 & 63);
-  const qint64 yWhole = y64 >> 6;
+  return {0xff000000u | rgb, static_cast<qint64>(topLeft.x() * 64), y64 >> 6, static_cast<int>(y64 & 63)};
+}
+
+void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb) {
+#ifdef ZP_WIDE_BLEND
+  if (wideBlending) return BlitWide(pixels, topLeft, text, rgb);
+#endif
+  Pen pen = Start(topLeft, rgb);
+  BlendRows rows{};
   for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    const Mask& mask = MaskFor(c, static_cast<int>(x64 & 63), yFraction);
-    const qint64 left = (x64 >> 6) + mask.left, top = yWhole + mask.top;
-    x64 += glyphs_[c].advance64;
-    // The part of the mask inside the image.
-    const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, pixels.width);
-    const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, pixels.height);
-    for (qint64 y = y0; y < y1; ++y) {
-      auto* row = reinterpret_cast<quint32*>(pixels.bits + y * pixels.stride);
-      const uchar* cover = mask.coverage.data() + (y - top) * mask.width - left;
-      BlendRow(row + x0, cover + x0, x1 - x0, color);
+    if (!Place(pixels, static_cast<unsigned char>(ch), pen, rows)) continue;
+    // Whole blocks where the image has room for them; the rest of a cut glyph word by word.
+    const qint64 blocks = (rows.words + 3) / 4 * 4;
+    if (rows.fromLeft && rows.column + blocks <= pixels.width) {
+      rows.words = blocks;
+      BlendBlocks(rows);
+      continue;
+    }
+    for (qint64 y = 0; y < rows.rows; ++y) {
+      auto* row = reinterpret_cast<quint32*>(rows.image + y * rows.stride);
+      const quint16* rest = rows.rest + 4 * y * rows.pitch;
+      const quint32* term = rows.terms + y * rows.pitch;
+      for (qint64 x = 0; x < rows.words; ++x) row[x] = BlendWord(row[x], rest[4 * x], term[x]);
     }
   }
 }
+
+#ifdef ZP_WIDE_BLEND
+// Blit's loop again, compiled for the wide blend, which it then takes without a call per glyph.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void GlyphText::BlitWide(const Pixels& pixels, QPointF topLeft,
+                                                                              std::string_view text, quint32 rgb) {
+  Pen pen = Start(topLeft, rgb);
+  BlendRows rows{};
+  for (char ch : text) {
+    if (Place(pixels, static_cast<unsigned char>(ch), pen, rows)) BlendRowsWide(rows);
+  }
+}
+#endif
 
 }  // namespace zp::detail

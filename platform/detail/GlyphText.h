@@ -11,7 +11,8 @@
 // Any other text (letters, non-ASCII, line breaks, texts to wrap) is laid out as before.
 //
 // What is kept per font is bounded whatever is drawn: one entry per character, and one coverage
-// mask per character and 64th of a pixel of its position.
+// mask per character and 64th of a pixel of its position, with its share of the last four
+// colours drawn.
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace zp::detail {
+
+struct BlendRows;
 
 class GlyphText {
  public:
@@ -39,14 +42,13 @@ class GlyphText {
 
   explicit GlyphText(const QFont& font);
 
-  // Whether the text can be measured and drawn from cached glyphs in this font.
-  bool Covers(std::string_view text) const;
-
-  // The text's advance, the same as QFontMetricsF::horizontalAdvance gives; covered texts only.
+  // The text's advance, the same as QFontMetricsF::horizontalAdvance gives, where it can be
+  // measured and drawn from cached glyphs in this font; otherwise less than 0.
   qreal Width(std::string_view text) const;
 
-  // Draws a covered text with its layout's top-left at topLeft, in the painter's pen colour, on
-  // a painter without transformation. Coordinates are whole 64ths of a pixel, as Qt places glyphs.
+  // Draws a text Width measures with its layout's top-left at topLeft, in the painter's pen
+  // colour, on a painter without transformation. Coordinates are whole 64ths of a pixel, as Qt
+  // places glyphs.
   void Draw(QPainter& painter, QPointF topLeft, std::string_view text);
 
   // The words of an unclipped image in a premultiplied 32-bit format (or one without alpha).
@@ -55,11 +57,16 @@ class GlyphText {
     qsizetype stride = 0;
     int width = 0, height = 0;
   };
-  // Draws a covered text as Draw does, in an opaque colour (0xRRGGBB), by writing each glyph's
+  // Draws such a text as Draw does, in an opaque colour (0xRRGGBB), by writing each glyph's
   // coverage straight into the pixels: the coverage Qt renders for the glyph at that fraction
   // of a pixel, blended as Qt's raster engine blends it. Calling Qt for each short text costs
   // more than the few dozen pixels it paints.
   void Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
+
+  // Whether Blit takes eight words at a step with the processor's 512-bit instructions, where it
+  // has them, or four with the baseline's; both give the same pixels. Returns the choice in
+  // force; tests try both.
+  static bool BlendWide(bool wide);
 
  private:
   struct Glyph {
@@ -74,14 +81,40 @@ class GlyphText {
   bool Learn(const QFont& font, std::string_view chars);
 
   // What one glyph paints at one fraction of a pixel: coverage from 0 to 255 over a box placed
-  // relative to the whole pixel the glyph's position falls in.
+  // relative to the whole pixel the glyph's position falls in, each row kPad columns of no
+  // coverage longer.
   struct Mask {
-    int left = 0, top = 0, width = 0, height = 0;
+    static constexpr int kPad = 3;
+    int left = 0, top = 0, width = 0, height = 0, pitch = 0;
     std::vector<uchar> coverage;
+    // What the blend multiplies each word's channels by: 255 less the coverage, once per channel.
+    std::vector<quint16> rest;
+    // The colour's share of each word, the coverage scaled colour, for the last colours drawn
+    // with the mask: labels, their shadows and series totals take turns in three colours.
+    struct Tint {
+      quint32 color = 0;
+      std::vector<quint32> terms;
+    };
+    std::array<Tint, 4> tints;
+    std::size_t lastTint = 0, nextTint = 0;
+    const quint32* TermsFor(quint32 color);
+    const quint32* Tinted(quint32 color);
   };
-  const Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
-  const Mask& Capture(unsigned char c, int xFraction, int yFraction);
+  // Where the next glyph of a text goes.
+  struct Pen {
+    quint32 color;  // opaque
+    qint64 x64;     // in 64ths of a pixel
+    qint64 yWhole;  // the baseline's whole pixel
+    int yFraction;  // and its 64ths
+  };
+  Pen Start(QPointF topLeft, quint32 rgb) const;
+  bool Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows);
+  void BlitWide(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
 
+  Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
+  Mask& Capture(unsigned char c, int xFraction, int yFraction);
+
+  static bool wideBlending;
   std::array<Glyph, 128> glyphs_{};
   int lineHeight_ = 0;
   std::unordered_map<std::uint32_t, Mask> masks_;
@@ -89,7 +122,7 @@ class GlyphText {
   // whole pixels, so it hardly ever changes), by character and horizontal fraction: found
   // without hashing for each glyph of a million labels.
   int nearYFraction_ = -1;
-  std::array<const Mask*, kCharacters.size() * 64> near_{};
+  std::array<Mask*, kCharacters.size() * 64> near_{};
   QRawFont rawFont_;
   qreal baseline_ = 0;  // from the layout's top to its first baseline
   QGlyphRun run_;

@@ -9,9 +9,12 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "platform/RasterGraphics.h"
+#include "platform/detail/GlyphText.h"
 #include "platform/detail/PictureImage.h"
 
 using namespace zp;
@@ -104,6 +107,22 @@ const Background kBackgrounds[] = {
     {32, 0xFFFFFF, 0x80000000 | 0x0000FF},  // a translucent colour takes Qt's own glyph drawing
 };
 
+// The ways glyphs may blend on this processor: four words at a step always, eight where it can.
+std::vector<bool> BlendWidths() {
+  std::vector<bool> widths{false};
+  if (detail::GlyphText::BlendWide(true)) widths.push_back(true);
+  return widths;
+}
+
+// Blends glyphs one way while it lives, then as the processor allows again.
+class BlendingWide {
+ public:
+  explicit BlendingWide(bool wide) { detail::GlyphText::BlendWide(wide); }
+  ~BlendingWide() { detail::GlyphText::BlendWide(true); }
+  BlendingWide(const BlendingWide&) = delete;
+  BlendingWide& operator=(const BlendingWide&) = delete;
+};
+
 }  // namespace
 
 TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
@@ -112,18 +131,64 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
   };
   // Inside; cut by the left and top edges; cut by the right and bottom edges.
   const Place places[] = {{5, 30}, {-4, 6}, {95, 58}};
-  for (const String& text : kNumbers) {
-    for (Double size : kSizes) {
-      for (const Background& bg : kBackgrounds) {
-        for (const Place& at : places) {
-          SCOPED_TRACE("text " + text + ", size " + std::to_string(size) + ", at " + std::to_string(at.x) + "," +
-                       std::to_string(at.y) + ", depth " + std::to_string(bg.depth) + ", colour " +
-                       std::to_string(bg.text));
-          const Pair drawn = DrawBoth(text, size, at.x, at.y, bg);
-          EXPECT_TRUE(HasInk(drawn.reference));
-          EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
+  for (bool wide : BlendWidths()) {
+    const BlendingWide blending(wide);
+    for (const String& text : kNumbers) {
+      for (Double size : kSizes) {
+        for (const Background& bg : kBackgrounds) {
+          for (const Place& at : places) {
+            SCOPED_TRACE(std::string(wide ? "wide, " : "") + "text " + text + ", size " + std::to_string(size) +
+                         ", at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", depth " +
+                         std::to_string(bg.depth) + ", colour " + std::to_string(bg.text));
+            const Pair drawn = DrawBoth(text, size, at.x, at.y, bg);
+            EXPECT_TRUE(HasInk(drawn.reference));
+            EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
+          }
         }
       }
+    }
+  }
+}
+
+// Labels as a large chart draws them: each over its shadow, neighbours overlapping, in turns of
+// colours (label, shadow and series total; and in more colours than a glyph keeps its share of),
+// some cut by the picture's edges. What a glyph keeps per colour must follow the colour each
+// text is drawn in.
+TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
+  const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010;
+  const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
+  for (bool wide : BlendWidths()) {
+    const BlendingWide blending(wide);
+    for (Double size : {10.0, 17.0}) {
+      SCOPED_TRACE(std::string(wide ? "wide, " : "") + "size " + std::to_string(size));
+      Picture picture(160, 60, 24);
+      Graphics& g = *picture.Graphics();
+      g.ForeColor = 0x3366CC;
+      g.FillRect(0, 0, 160, 60);
+      g.TextSize = size;
+      QImage reference(160, 60, QImage::Format_RGB32);
+      reference.fill(QColor(0x33, 0x66, 0xCC));
+      QPainter p(&reference);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      const QFont font = FontOf(size);
+      p.setFont(font);
+      auto draw = [&](const String& text, Integer x, Integer y, Color c) {
+        g.ForeColor = c;
+        g.DrawString(text, x, y);
+        QStaticText st(Q(text));
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), font);
+        p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+        p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+      };
+      for (int i = 0; i < 300; ++i) {
+        const String text = std::to_string((i * 7919) % 2001 - 1000);
+        const Integer x = i * 170 / 300 - 12, y = 4 + (i * 37) % 64;
+        draw(text, x + 1, y + 1, shadow);
+        draw(text, x, y, i % 10 == 0 ? total : i < 200 ? label : others[i % 4]);
+      }
+      p.end();
+      EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
     }
   }
 }

@@ -131,17 +131,38 @@ TEST(Format, MasksOfTheChart) {
       {5, "+###", "+5"},
       {5, "000", "005"},
       {1.5, "#.00", "1.50"},
+      // Digits written from the last: required zeros, their commas, signs of what rounds to 0.
+      {5, "000,000", "000,005"},
+      {1234, "0,000,000", "0,001,234"},
+      {0, "+###", "0"},
+      {-0.001, "#.00", "0.00"},
+      {-0.004, "+#.##", "0"},
+      {-0.006, "+#.##", "-0.01"},
+      {0.006, "+#.##", "+0.01"},
+      {1.2, "0.000", "1.200"},
+      {2.999, frac, "3"},
+      {-0.96, "-###.#", "-1"},
+      {100.04, "-###.#", "100"},
+      {1000, "-###", "1000"},
+      {999999999999999, whole, "999,999,999,999,999"},
+      {-99999999999999.9, "-###.#", "-99999999999999.9"},
+      {1e15, whole, "1,000,000,000,000,000"},
+      {7, "00000000000000000000000000000000000000000000000000000000000000000000000000000000",
+       "00000000000000000000000000000000000000000000000000000000000000000000000000000007"},
+      {-7.25, "0,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000.0",
+       "-0,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,000,007.3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Format(c.value, c.mask), c.expected) << c.value << " with " << c.mask;
   }
 }
 
-// The chart's label masks over values of every magnitude, against the rule written plainly:
-// round half away from zero at the mask's precision, group the whole part by threes, drop a
-// fraction's trailing zeros, and give a sign to what does not round to zero.
+// The chart's label masks (bars' and lines') over values of every magnitude, against the rule
+// written plainly: round half away from zero at the mask's precision, group the whole part by
+// threes where the mask has commas, drop a fraction's trailing zeros, and give a sign to what
+// does not round to zero.
 TEST(Format, LabelMasksOverManyValues) {
-  auto expected = [](double value, int fracDigits) {
+  auto expected = [](double value, int fracDigits, bool thousands = true) {
     const double scale = std::pow(10.0, fracDigits);
     const auto rounded = static_cast<unsigned long long>(std::round(std::fabs(value) * scale));
     std::string whole = std::to_string(rounded / static_cast<unsigned long long>(scale));
@@ -151,7 +172,7 @@ TEST(Format, LabelMasksOverManyValues) {
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
     std::string grouped;
     for (std::size_t i = 0; i < whole.size(); ++i) {
-      if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+      if (thousands && i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
       grouped += whole[i];
     }
     std::string out = (value < 0 && rounded != 0 ? "-" : "") + grouped;
@@ -166,6 +187,8 @@ TEST(Format, LabelMasksOverManyValues) {
     if (i % 11 == 0) value = std::round(value * 1000) / 1000 + 0.005;  // halves at the second place
     ASSERT_EQ(Format(value, "-###,###,###,###,###"), expected(value, 0)) << value;
     ASSERT_EQ(Format(value, "-###,###,###,###.##"), expected(value, 2)) << value;
+    ASSERT_EQ(Format(value, "-###"), expected(value, 0, false)) << value;
+    ASSERT_EQ(Format(value, "-###.#"), expected(value, 1, false)) << value;
   }
 }
 
