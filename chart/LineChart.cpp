@@ -35,9 +35,9 @@ void DrawSegment(Graphics& g, const LinePlot& plot, Color shadowColor, Integer j
   const Double y1 = plot.Row(prev), y2 = plot.Row(value);
   const Double s = plot.shadow;
   g.ForeColor = shadowColor;
-  g.DrawLine(PixelOf(s + x1), PixelOf(s + y1), PixelOf(s + x2), PixelOf(s + y2));
+  g.DrawLine(CInt(s + x1), CInt(s + y1), CInt(s + x2), CInt(s + y2));
   g.ForeColor = c;
-  g.DrawLine(PixelOf(x1), PixelOf(y1), PixelOf(x2), PixelOf(y2));
+  g.DrawLine(CInt(x1), CInt(y1), CInt(x2), CInt(y2));
 }
 
 }  // namespace
@@ -96,9 +96,9 @@ void Zentaplot::drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, 
   const Double s = plot.shadow;
 
   g.ForeColor = shadowColor;
-  g.FillRect(PixelOf(s + x), PixelOf(s + y), nodeSize, nodeSize);
+  g.FillRect(CInt(s + x), CInt(s + y), nodeSize, nodeSize);
   g.ForeColor = c;
-  g.FillRect(PixelOf(x), PixelOf(y), nodeSize, nodeSize);
+  g.FillRect(CInt(x), CInt(y), nodeSize, nodeSize);
 
   if (labelValues) {
     const String text = Round(value) == value ? Format(value, "-###") : Format(value, "-###.#");

@@ -25,8 +25,8 @@ struct Pie {
   // called here directly so that a slice's many samples need no call out per sine.
   Double RimX(Double a) const { return AsDouble(cx) + (std::sin(a) * AsDouble(d)) / 2; }
   Double RimY(Double a) const { return AsDouble(cy) + (std::cos(a) * AsDouble(d)) / 2; }
-  Integer X(Double a) const { return PixelOf(RimX(a)); }
-  Integer Y(Double a) const { return PixelOf(RimY(a)); }
+  Integer X(Double a) const { return CInt(RimX(a)); }
+  Integer Y(Double a) const { return CInt(RimY(a)); }
 };
 
 // How many samples after one at (ux, uy) surely fall on its pixel, when consecutive samples lie
@@ -117,14 +117,14 @@ void Zentaplot::pieChart(zp::Graphics& g) {
       if (useColoredValues) {
         points.assign({0, pie.cx, pie.cy});
         Integer lastX = -1, lastY = -1;
-        const Integer first = PixelOf(cum * f);
-        const Integer last = PixelOf((cum + v) * f);
+        const Integer first = CInt(cum * f);
+        const Integer last = CInt((cum + v) * f);
         if (last >= first) {
           const Integer steps = std::min(SaturatingSub(last, first), maxSteps);
           for (Integer i = 0; i <= steps; ++i) {
             const Double a = ((AsDouble(first + i) / f) * kTurn) / pie.total;
             const Double ux = pie.RimX(a), uy = pie.RimY(a);
-            const Integer px = PixelOf(ux), py = PixelOf(uy);
+            const Integer px = CInt(ux), py = CInt(uy);
             // Neighbouring samples often land on one pixel; the polygon keeps it once.
             if (px != lastX || py != lastY) {
               points.push_back(px);
@@ -158,8 +158,8 @@ void Zentaplot::pieChart(zp::Graphics& g) {
       // The label's baseline is half a text height below a third of the way out along the
       // slice's middle, so the text stands centred on that line.
       const Double middle = pie.Angle(v / 2 + cum);
-      addValueLabel(v, PixelOf(AsDouble(pie.cx) + (std::sin(middle) * AsDouble(pie.d)) / 3),
-                    PixelOf(halfText + (AsDouble(pie.cy) + (std::cos(middle) * AsDouble(pie.d)) / 3)));
+      addValueLabel(v, CInt(AsDouble(pie.cx) + (std::sin(middle) * AsDouble(pie.d)) / 3),
+                    CInt(halfText + (AsDouble(pie.cy) + (std::cos(middle) * AsDouble(pie.d)) / 3)));
       if (valueLabels->size() >= kLabelBatch) drawValueLabels(g);
       cum += v;
     }

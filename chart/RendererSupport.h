@@ -14,14 +14,6 @@ class Zentaplot;
 
 inline Double AsDouble(Integer v) { return static_cast<Double>(v); }
 
-// CInt for the coordinates the renderers work out per value, without a call for each: a Double
-// that an Integer holds truncates as CInt truncates it, and the rest (NaN, infinities, values
-// beyond the Integer range) goes to CInt itself.
-inline Integer PixelOf(Double v) {
-  constexpr Double kLimit = 9223372036854775808.0;  // 2^63
-  return v > -kLimit && v < kLimit ? static_cast<Integer>(v) : CInt(v);
-}
-
 // What a series' total is drawn from: the exact sums of the values as read, with fractions.
 struct SeriesTotals {
   Double sum = 0;

@@ -8,7 +8,7 @@ namespace zp {
 
 void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Graphics& g) {
   auto draw = [&](const String& line, Integer i) {
-    Integer left = PixelOf(static_cast<Double>(x) - g.StringWidth(line) / 2);
+    Integer left = CInt(static_cast<Double>(x) - g.StringWidth(line) / 2);
     g.DrawString(line, left, i == 0 ? y : SaturatingAdd(y, g.TextHeight() * i), g.Width(), false);
   };
   // Value labels and captions are single lines, drawn by the thousand; only titles split.
@@ -41,7 +41,7 @@ void Zentaplot::drawValueLabels(zp::Graphics& g) {
     // are the same text, measured once for both.
     const Double half = g.StringWidth(t) / 2;
     auto draw = [&](Integer x, Integer y) {
-      g.DrawString(t, PixelOf(static_cast<Double>(x) - half), y, wrapWidth, false);
+      g.DrawString(t, CInt(static_cast<Double>(x) - half), y, wrapWidth, false);
     };
     if (labelShadow) {
       g.ForeColor = 0xFFFFFF;

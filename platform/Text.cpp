@@ -136,15 +136,6 @@ Double Min(Double a, Double b) { return a < b ? a : b; }
 Double Sin(Double value) { return std::sin(value); }
 Double Cos(Double value) { return std::cos(value); }
 
-Integer CInt(Double value) {
-  if (std::isnan(value)) return 0;
-  // 2^63 is exactly representable; anything at or beyond it saturates.
-  constexpr Double kLimit = 9223372036854775808.0;
-  if (value >= kLimit) return std::numeric_limits<Integer>::max();
-  if (value <= -kLimit) return std::numeric_limits<Integer>::min();
-  return static_cast<Integer>(value);
-}
-
 Integer SaturatingAdd(Integer a, Integer b) {
   Integer r = 0;
   if (__builtin_add_overflow(a, b, &r)) {

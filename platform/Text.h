@@ -1,5 +1,6 @@
 #pragma once
 // Text and number functions of the runtime. Pure functions, independent of the user's locale.
+#include <limits>
 #include <string_view>
 
 #include "platform/Types.h"
@@ -38,8 +39,15 @@ Double Sin(Double value);
 Double Cos(Double value);
 
 // Double to Integer by truncation toward zero, defined for every input: NaN gives 0 and
-// values beyond the Integer range saturate.
-Integer CInt(Double value);
+// values beyond the Integer range saturate. Inline: every drawn coordinate passes through it.
+inline Integer CInt(Double value) {
+  if (value != value) return 0;  // NaN
+  // 2^63 is exactly representable; anything at or beyond it saturates.
+  constexpr Double kLimit = 9223372036854775808.0;
+  if (value >= kLimit) return std::numeric_limits<Integer>::max();
+  if (value <= -kLimit) return std::numeric_limits<Integer>::min();
+  return static_cast<Integer>(value);
+}
 
 // Integer arithmetic that saturates instead of overflowing.
 Integer SaturatingAdd(Integer a, Integer b);
