@@ -1,6 +1,9 @@
 #pragma once
-// The platform's real drawing surface: paints with Qt's raster engine on a target that the
-// canvas, a picture or the printer supplies (see platform/detail/PaintTarget.h).
+// The platform's real drawing surface, on a target that the canvas, a picture or the printer
+// supplies (see platform/detail/PaintTarget.h). On an image, what a chart draws by the million
+// (boxes, slanted lines, slices, ovals, numbers) is written straight into its pixels by our own
+// exact-area filler and glyph blender, at the image's pixel ratio; everything else, and every
+// other target, is painted by Qt's QPainter.
 //
 // Pens are rectangles PenWidth wide and PenHeight high whose top-left corner follows the
 // geometry, so a line covers both of its end points and DrawRect's outline lies inside its
