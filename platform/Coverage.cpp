@@ -282,29 +282,48 @@ int CoverageFiller::Run(const PixelRows& target, double xa, double slopeA, doubl
   auto right = [](const Crossing& c, int x) {
     return x < c.cell ? 0.0 : x == c.cell ? c.first : (x == c.cell + 1 && c.two) ? c.second : 1.0;
   };
+  // How far left and right of its x at the row's top each edge runs within the row.
+  const double lowA = std::min(slopeA, 0.0), lowB = std::min(slopeB, 0.0);
+  const double highA = std::max(slopeA, 0.0), highB = std::max(slopeB, 0.0);
+  auto blend = [&](std::uint32_t& px, std::uint32_t alpha) {
+    if (alpha >= 255) {
+      px = source;
+    } else if (premultiplied) {
+      px = times[alpha] + ByteMul(px, 255 - alpha);
+    } else {
+      Blend(px, source, alpha, false);
+    }
+  };
   Crossing l{}, r{};
-  for (; y < end; ++y, xa += slopeA, xb += slopeB) {
-    if (!cross(xa, slopeA, l) || !cross(xb, slopeB, r)) return y;
-    auto* pixels = reinterpret_cast<std::uint32_t*>(target.bits + y * target.stride);
-    auto put = [&](int x, double area) {
-      const auto alpha = static_cast<std::uint32_t>(area * 255 + 0.5);
-      if (x >= right_ || alpha == 0) return;
-      std::uint32_t& px = pixels[x];
-      if (alpha >= 255) {
-        px = source;
-      } else if (premultiplied) {
-        px = times[alpha] + ByteMul(px, 255 - alpha);
-      } else {
-        Blend(px, source, alpha, false);
+  auto* row = reinterpret_cast<unsigned char*>(target.bits + y * target.stride);
+  for (; y < end; ++y, xa += slopeA, xb += slopeB, row += target.stride) {
+    const int cellA = static_cast<int>(xa + lowA), cellB = static_cast<int>(xb + lowB);
+    if (xa + highA <= cellA + 1 && xb + highB <= cellB + 1 && cellA < cellB) {
+      // The usual rows of a steep line: each edge within one column, one shaded pixel at each
+      // side and full ones between, for as long as neither edge leaves its column. The left
+      // edge is never right of its column's left side, so its pixel is never empty; the right
+      // one may lie on the image's right side. The shades are worked out to the last bit as
+      // cross() does, so a pixel comes out the same whichever way it is reached.
+      const double firstA = cellA, lastA = cellA + 1, firstB = cellB, lastB = cellB + 1;
+      for (;;) {
+        auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+        blend(pixels[cellA], static_cast<std::uint32_t>((lastA - 0.5 * (xa + (xa + slopeA))) * 255 + 0.5));
+        for (int x = cellA + 1; x < cellB; ++x) pixels[x] = source;
+        const auto alpha = static_cast<std::uint32_t>((1 - (lastB - 0.5 * (xb + (xb + slopeB)))) * 255 + 0.5);
+        if (alpha > 0) blend(pixels[cellB], alpha);
+        if (y + 1 == end) break;
+        const double nextA = xa + slopeA, nextB = xb + slopeB;
+        if (nextA + lowA < firstA || nextA + highA > lastA || nextB + lowB < firstB || nextB + highB > lastB) break;
+        ++y, xa += slopeA, xb += slopeB, row += target.stride;
       }
-    };
-    if (!l.two && !r.two && l.cell < r.cell) {
-      // The usual row of a steep line: one shaded pixel at each side, full ones between.
-      put(l.cell, l.first);
-      std::fill(pixels + l.cell + 1, pixels + std::min(r.cell, right_), source);
-      put(r.cell, 1 - r.first);
       continue;
     }
+    auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+    if (!cross(xa, slopeA, l) || !cross(xb, slopeB, r)) return y;
+    auto put = [&](int x, double area) {
+      const auto alpha = static_cast<std::uint32_t>(area * 255 + 0.5);
+      if (x < right_ && alpha > 0) blend(pixels[x], alpha);
+    };
     // Inside both edges: right of the left one and not right of the right one.
     const int leftEnd = l.cell + (l.two ? 2 : 1), last = r.cell + (r.two ? 1 : 0);
     if (leftEnd <= r.cell) {
