@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace zp::detail {
@@ -302,19 +303,27 @@ int CoverageFiller::Run(const PixelRows& target, double xa, double slopeA, doubl
       // The usual rows of a steep line: each edge within one column, one shaded pixel at each
       // side and full ones between, for as long as neither edge leaves its column. The left
       // edge is never right of its column's left side, so its pixel is never empty; the right
-      // one may lie on the image's right side. The shades are worked out to the last bit as
-      // cross() does, so a pixel comes out the same whichever way it is reached.
-      const double firstA = cellA, lastA = cellA + 1, firstB = cellB, lastB = cellB + 1;
-      for (;;) {
+      // one may lie on the image's right side. Shades are the area right of the edge's middle,
+      // as above, with the parts that stay the same for the whole run taken out.
+      const double shadeA = (cellA + 1 - 0.5 * slopeA) * 255 + 0.5, shadeB = (0.5 * slopeB - cellB) * 255 + 0.5;
+      // The rows the run lasts: until an edge would leave its column. Counted from the first
+      // row's x, the count may miss the row where an edge just touches its column's side by a
+      // rounding; such a row goes to the general rows below, and one taken here anyway is
+      // out by no more than that rounding.
+      auto rowsIn = [](double x, double slope, int cell) {
+        if (slope > 0) return (cell + 1 - slope - x) / slope;
+        if (slope < 0) return (x + slope - cell) / -slope;
+        return std::numeric_limits<double>::infinity();
+      };
+      const double fit = std::min({rowsIn(xa, slopeA, cellA), rowsIn(xb, slopeB, cellB), end - y - 1.0});
+      const int stop = y + static_cast<int>(fit);
+      for (;; ++y, xa += slopeA, xb += slopeB, row += target.stride) {
         auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-        blend(pixels[cellA], static_cast<std::uint32_t>((lastA - 0.5 * (xa + (xa + slopeA))) * 255 + 0.5));
+        blend(pixels[cellA], static_cast<std::uint32_t>(shadeA - xa * 255));
         for (int x = cellA + 1; x < cellB; ++x) pixels[x] = source;
-        const auto alpha = static_cast<std::uint32_t>((1 - (lastB - 0.5 * (xb + (xb + slopeB)))) * 255 + 0.5);
+        const auto alpha = static_cast<std::uint32_t>(shadeB + xb * 255);
         if (alpha > 0) blend(pixels[cellB], alpha);
-        if (y + 1 == end) break;
-        const double nextA = xa + slopeA, nextB = xb + slopeB;
-        if (nextA + lowA < firstA || nextA + highA > lastA || nextB + lowB < firstB || nextB + highB > lastB) break;
-        ++y, xa += slopeA, xb += slopeB, row += target.stride;
+        if (y == stop) break;
       }
       continue;
     }
