@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace zp::detail {
@@ -282,29 +283,56 @@ int CoverageFiller::Run(const PixelRows& target, double xa, double slopeA, doubl
   auto right = [](const Crossing& c, int x) {
     return x < c.cell ? 0.0 : x == c.cell ? c.first : (x == c.cell + 1 && c.two) ? c.second : 1.0;
   };
+  // How far left and right of its x at the row's top each edge runs within the row.
+  const double lowA = std::min(slopeA, 0.0), lowB = std::min(slopeB, 0.0);
+  const double highA = std::max(slopeA, 0.0), highB = std::max(slopeB, 0.0);
+  auto blend = [&](std::uint32_t& px, std::uint32_t alpha) {
+    if (alpha >= 255) {
+      px = source;
+    } else if (premultiplied) {
+      px = times[alpha] + ByteMul(px, 255 - alpha);
+    } else {
+      Blend(px, source, alpha, false);
+    }
+  };
   Crossing l{}, r{};
-  for (; y < end; ++y, xa += slopeA, xb += slopeB) {
-    if (!cross(xa, slopeA, l) || !cross(xb, slopeB, r)) return y;
-    auto* pixels = reinterpret_cast<std::uint32_t*>(target.bits + y * target.stride);
-    auto put = [&](int x, double area) {
-      const auto alpha = static_cast<std::uint32_t>(area * 255 + 0.5);
-      if (x >= right_ || alpha == 0) return;
-      std::uint32_t& px = pixels[x];
-      if (alpha >= 255) {
-        px = source;
-      } else if (premultiplied) {
-        px = times[alpha] + ByteMul(px, 255 - alpha);
-      } else {
-        Blend(px, source, alpha, false);
+  auto* row = reinterpret_cast<unsigned char*>(target.bits + y * target.stride);
+  for (; y < end; ++y, xa += slopeA, xb += slopeB, row += target.stride) {
+    const int cellA = static_cast<int>(xa + lowA), cellB = static_cast<int>(xb + lowB);
+    if (xa + highA <= cellA + 1 && xb + highB <= cellB + 1 && cellA < cellB) {
+      // The usual rows of a steep line: each edge within one column, one shaded pixel at each
+      // side and full ones between, for as long as neither edge leaves its column. The left
+      // edge is never right of its column's left side, so its pixel is never empty; the right
+      // one may lie on the image's right side. Shades are the area right of the edge's middle,
+      // as above, with the parts that stay the same for the whole run taken out.
+      const double shadeA = (cellA + 1 - 0.5 * slopeA) * 255 + 0.5, shadeB = (0.5 * slopeB - cellB) * 255 + 0.5;
+      // The rows the run lasts: until an edge would leave its column. Counted from the first
+      // row's x, the count may miss the row where an edge just touches its column's side by a
+      // rounding; such a row goes to the general rows below, and one taken here anyway is
+      // out by no more than that rounding.
+      auto rowsIn = [](double x, double slope, int cell) {
+        if (slope > 0) return (cell + 1 - slope - x) / slope;
+        if (slope < 0) return (x + slope - cell) / -slope;
+        return std::numeric_limits<double>::infinity();
+      };
+      const double fit = std::min({rowsIn(xa, slopeA, cellA), rowsIn(xb, slopeB, cellB), end - y - 1.0});
+      const int stop = y + static_cast<int>(fit);
+      for (;; ++y, xa += slopeA, xb += slopeB, row += target.stride) {
+        auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+        blend(pixels[cellA], static_cast<std::uint32_t>(shadeA - xa * 255));
+        for (int x = cellA + 1; x < cellB; ++x) pixels[x] = source;
+        const auto alpha = static_cast<std::uint32_t>(shadeB + xb * 255);
+        if (alpha > 0) blend(pixels[cellB], alpha);
+        if (y == stop) break;
       }
-    };
-    if (!l.two && !r.two && l.cell < r.cell) {
-      // The usual row of a steep line: one shaded pixel at each side, full ones between.
-      put(l.cell, l.first);
-      std::fill(pixels + l.cell + 1, pixels + std::min(r.cell, right_), source);
-      put(r.cell, 1 - r.first);
       continue;
     }
+    auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+    if (!cross(xa, slopeA, l) || !cross(xb, slopeB, r)) return y;
+    auto put = [&](int x, double area) {
+      const auto alpha = static_cast<std::uint32_t>(area * 255 + 0.5);
+      if (x < right_ && alpha > 0) blend(pixels[x], alpha);
+    };
     // Inside both edges: right of the left one and not right of the right one.
     const int leftEnd = l.cell + (l.two ? 2 : 1), last = r.cell + (r.two ? 1 : 0);
     if (leftEnd <= r.cell) {
