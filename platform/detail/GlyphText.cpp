@@ -253,9 +253,10 @@ __attribute__((noinline)) GlyphText::Mask& GlyphText::Capture(unsigned char c, i
 }
 
 inline const quint32* GlyphText::Mask::TermsFor(quint32 color) {
-  if (tints[lastTint].color == color && !tints[lastTint].terms.empty()) return tints[lastTint].terms.data();
+  // Colours drawn are opaque: a tint not worked out yet, of colour 0, is never the one asked for.
+  if (tints[lastTint].color == color) return tints[lastTint].terms.data();
   for (std::size_t i = 0; i < tints.size(); ++i) {
-    if (tints[i].color == color && !tints[i].terms.empty()) {
+    if (tints[i].color == color) {
       lastTint = i;
       return tints[i].terms.data();
     }
@@ -276,7 +277,7 @@ __attribute__((noinline)) const quint32* GlyphText::Mask::Tinted(quint32 color) 
 
 // Where the next glyph of a text blends, if anywhere: its mask's rows inside the image, in the
 // colour's share; the pen moves on to the glyph after it.
-inline bool GlyphText::Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows) {
+__attribute__((always_inline)) inline bool GlyphText::Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows) {
   Mask& mask = MaskFor(c, static_cast<int>(pen.x64 & 63), pen.yFraction);
   const qint64 left = (pen.x64 >> 6) + mask.left, top = pen.yWhole + mask.top;
   pen.x64 += glyphs_[c].advance64;
