@@ -6,6 +6,25 @@
 
 namespace zp {
 
+namespace {
+
+// A value label's text. Whole numbers under a thousand, what most labels show, need no
+// separator: their digits are written as Format writes them, without reading its mask.
+String LabelText(Double value) {
+  if (std::round(value) != value) return Format(value, "-###,###,###,###.##");
+  if (!(std::fabs(value) < 1000)) return Format(value, "-###,###,###,###,###");
+  auto whole = static_cast<unsigned>(std::fabs(value));
+  const bool negative = value < 0 && whole != 0;  // -0 shows as 0
+  char digits[4];
+  char* at = digits + sizeof digits;
+  do *--at = static_cast<char>('0' + whole % 10);
+  while ((whole /= 10) != 0);
+  if (negative) *--at = '-';
+  return String(at, static_cast<std::size_t>(digits + sizeof digits - at));
+}
+
+}  // namespace
+
 void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Graphics& g) {
   auto draw = [&](const String& line, Integer i) {
     Integer left = CInt(static_cast<Double>(x) - g.StringWidth(line) / 2);
@@ -35,8 +54,7 @@ void Zentaplot::drawValueLabels(zp::Graphics& g) {
   const Integer wrapWidth = g.Width();
   for (std::size_t i = 0; i < n; ++i) {
     const ValueLabel label = labels[i];
-    const String t = std::round(label.Value) == label.Value ? Format(label.Value, "-###,###,###,###,###")
-                                                            : Format(label.Value, "-###,###,###,###.##");
+    const String t = LabelText(label.Value);
     // A number is one line, centred as drawCenteredString centres it; the shadow and the label
     // are the same text, measured once for both.
     const Double half = g.StringWidth(t) / 2;

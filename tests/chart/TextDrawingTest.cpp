@@ -83,6 +83,24 @@ TEST_F(TextDrawing, ValueLabelsUseTheWholeOrTheDecimalPattern) {
   EXPECT_EQ(g.ForeColor, 0x444444u);
 }
 
+TEST_F(TextDrawing, WholeValueLabelsShowTheirSignAndSeparatorsAtEveryLength) {
+  RecordingGraphics g(500, 200);
+  chart.labelShadow = false;
+  const struct {
+    Double value;
+    String text;
+  } cases[] = {{-0.0, "0"},    {-7, "-7"},       {-45, "-45"},     {999, "999"},
+               {-999, "-999"}, {1000, "1,000"},  {-1000, "-1,000"}, {-0.4, "-0.4"},
+               {999.5, "999.5"}, {-999.99, "-999.99"}};
+  std::vector<String> expected;
+  for (const auto& c : cases) {
+    chart.addValueLabel(c.value, 100, 100);
+    expected.push_back(c.text);
+  }
+  chart.drawValueLabels(g);
+  EXPECT_EQ(g.Texts(), expected);
+}
+
 TEST_F(TextDrawing, ValueLabelShadowIsWhiteOnePixelRightAndDownFirst) {
   RecordingGraphics g(500, 200);
   chart.labelShadow = true;
