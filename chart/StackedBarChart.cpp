@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <span>
 #include <string_view>
@@ -133,7 +134,16 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
   LogLine line(Name);
   line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
   if (labelled) {
-    line << " : LTop: " << labelY << " w LHt: " << textHeight;
+    // A label's part of the line, put together on the stack and added to the line at once: it
+    // comes with each of a million segments.
+    char part[64];
+    char* at = part;
+    auto put = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+    put(" : LTop: ");
+    at = std::to_chars(at, part + sizeof part / 2, labelY).ptr;  // the half holds any Integer
+    put(" w LHt: ");
+    at = std::to_chars(at, part + sizeof part, textHeight).ptr;
+    line << std::string_view(part, static_cast<std::size_t>(at - part));
   } else if (labelValues) {
     line << ": Zero value so not showing.";
   }
