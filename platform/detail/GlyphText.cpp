@@ -277,7 +277,8 @@ __attribute__((noinline)) const quint32* GlyphText::Mask::Tinted(quint32 color) 
 
 // Where the next glyph of a text blends, if anywhere: its mask's rows inside the image, in the
 // colour's share; the pen moves on to the glyph after it.
-__attribute__((always_inline)) inline bool GlyphText::Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows) {
+__attribute__((always_inline)) inline bool GlyphText::Place(const Pixels& pixels, unsigned char c, Pen& pen,
+                                                            BlendRows& rows) {
   Mask& mask = MaskFor(c, static_cast<int>(pen.x64 & 63), pen.yFraction);
   const qint64 left = (pen.x64 >> 6) + mask.left, top = pen.yWhole + mask.top;
   pen.x64 += glyphs_[c].advance64;
