@@ -11,8 +11,10 @@
 #include "platform/RasterGraphics.h"
 #include "platform/detail/Coverage.h"
 #include "platform/detail/PaintTarget.h"
+#include "support/ImageDifference.h"
 
 using namespace zp;
+using zp::test::LargestDifference;
 using detail::PointF;
 
 namespace {
@@ -230,22 +232,6 @@ class ImageTarget : public detail::PaintTarget {
  private:
   QImage& image_;
 };
-
-// Largest channel difference between two images of one size, premultiplied: the colour of a
-// nearly transparent pixel hardly shows.
-int LargestDifference(const QImage& a, const QImage& b) {
-  const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-               q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  int largest = 0;
-  for (int y = 0; y < p.height(); ++y) {
-    for (int x = 0; x < p.width(); ++x) {
-      const QRgb u = p.pixel(x, y), v = q.pixel(x, y);
-      largest = std::max({largest, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
-                          std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
-    }
-  }
-  return largest;
-}
 
 // What a drawing call would have been with the painter's own smoothed filling.
 struct Shape {

@@ -16,8 +16,10 @@
 #include "platform/RasterGraphics.h"
 #include "platform/detail/GlyphText.h"
 #include "platform/detail/PictureImage.h"
+#include "support/ImageDifference.h"
 
 using namespace zp;
+using zp::test::LargestDifference;
 
 namespace {
 
@@ -72,19 +74,6 @@ Pair DrawBoth(const String& text, Double size, Integer x, Integer y, const Backg
   p.end();
   out.reference = reference;
   return out;
-}
-
-// The largest difference of any channel of any pixel, and whether anything was drawn at all.
-int LargestDifference(const QImage& a, const QImage& b) {
-  int most = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-    }
-  }
-  return most;
 }
 
 // Whether the text left any mark: a picture of one colour throughout has none.
