@@ -5,6 +5,10 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication app(*argc, *argv);
+  // Never destroyed. libFuzzer ends the run with exit(), where a static application object
+  // would go among the other statics, after parts of Qt it needs: closing the windows still
+  // open (the fuzzer's host window) from there crashes inside Qt. The process ends instead.
+  static auto* app = new QApplication(*argc, *argv);
+  (void)app;
   return 0;
 }
