@@ -25,6 +25,13 @@ struct SeriesTotals {
 
 SeriesTotals Summarize(std::span<const Double> values);
 
+// The three sums of Summarize alone, in the same order of additions: what a stacked chart's
+// series totals show. Without the extremes' chain of comparisons it runs at the additions' speed.
+struct SeriesSums {
+  Double sum = 0, positiveSum = 0, negativeSum = 0;
+};
+SeriesSums Sum(std::span<const Double> values);
+
 // Pixels between the zero row and the row of v, before any truncation: the line chart and the
 // series totals round the row, not the height. A zero range has no scale: every value then
 // stands on the zero line rather than at an infinite height.

@@ -89,7 +89,7 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
     // Each total is summed as it is drawn, from the values already read: a list of every
     // series' totals would grow with the series.
     for (Integer j = 1; j <= n; ++j) {
-      const SeriesTotals t = Summarize((*reading)(j).Values());
+      const SeriesSums t = Sum((*reading)(j).Values());
       drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, totalX.X());
       totalX.Next();
     }
@@ -152,7 +152,7 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
 }
 
 void Zentaplot::stackedBarChartSeriesValue(zp::Graphics& g, const String& values, Integer x) {
-  const SeriesTotals t = Summarize(SeriesValues(values).Values());
+  const SeriesSums t = Sum(SeriesValues(values).Values());
   drawSeriesTotal(g, t.sum, t.positiveSum, t.negativeSum, x);
 }
 

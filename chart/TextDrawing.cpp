@@ -11,8 +11,10 @@ namespace {
 // A value label's text. Whole numbers under a thousand, what most labels show, need no
 // separator: their digits are written as Format writes them, without reading its mask.
 String LabelText(Double value) {
-  if (std::round(value) != value) return Format(value, "-###,###,###,###.##");
-  if (!(std::fabs(value) < 1000)) return Format(value, "-###,###,###,###,###");
+  const bool small = std::fabs(value) < 1000;  // false for NaN
+  if (!small || static_cast<Double>(static_cast<int>(value)) != value) {
+    return Format(value, std::round(value) != value ? "-###,###,###,###.##" : "-###,###,###,###,###");
+  }
   auto whole = static_cast<unsigned>(std::fabs(value));
   const bool negative = value < 0 && whole != 0;  // -0 shows as 0
   char digits[4];
@@ -58,15 +60,14 @@ void Zentaplot::drawValueLabels(zp::Graphics& g) {
     // A number is one line, centred as drawCenteredString centres it; the shadow and the label
     // are the same text, measured once for both.
     const Double half = g.StringWidth(t) / 2;
-    auto draw = [&](Integer x, Integer y) {
-      g.DrawString(t, CInt(static_cast<Double>(x) - half), y, wrapWidth, false);
-    };
-    if (labelShadow) {
-      g.ForeColor = 0xFFFFFF;
-      draw(SaturatingAdd(label.PointX, 1), SaturatingAdd(label.PointY, 1));
-    }
+    auto left = [half](Integer x) { return CInt(static_cast<Double>(x) - half); };
     g.ForeColor = labelColor;
-    draw(label.PointX, label.PointY);
+    if (labelShadow) {
+      g.DrawStringOverShadow(t, left(label.PointX), label.PointY, left(SaturatingAdd(label.PointX, 1)),
+                             SaturatingAdd(label.PointY, 1), 0xFFFFFF, wrapWidth);
+    } else {
+      g.DrawString(t, left(label.PointX), label.PointY, wrapWidth, false);
+    }
   }
   // Each label belongs to the drawing that collected it; the next drawing starts without it.
   labels.clear();

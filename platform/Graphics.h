@@ -32,6 +32,17 @@ class Graphics {
   // 0) wraps onto further lines.
   virtual void DrawString(const String& text, Integer x, Integer y, Integer wrapWidth = 0,
                           bool condense = false) = 0;
+  // A text over its shadow: the text in shadowColor at (shadowX, shadowY), then in ForeColor at
+  // (x, y), each as DrawString draws it; ForeColor is left as it was. A surface may draw the two
+  // together, as value labels come by the million.
+  virtual void DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
+                                    Color shadowColor, Integer wrapWidth = 0) {
+    const Color color = ForeColor;
+    ForeColor = shadowColor;
+    DrawString(text, shadowX, shadowY, wrapWidth, false);
+    ForeColor = color;
+    DrawString(text, x, y, wrapWidth, false);
+  }
   virtual Double StringWidth(const String& text) = 0;
   virtual Integer StringHeight(const String& text, Integer wrapWidth) = 0;
 };

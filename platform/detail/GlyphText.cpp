@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTextLayout>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #ifdef __SSE2__
 #include <immintrin.h>
 #endif
@@ -23,6 +25,7 @@ struct BlendRows {
   qint64 rows, words;
   qint64 column;  // the first word's in the image
   bool fromLeft;  // whether the rows start at the glyph's left edge, not where the image cuts it
+  qint64 room;    // words of the image from the first to the row's end
 };
 
 GlyphText::GlyphText(const QFont& font) {
@@ -153,26 +156,88 @@ void BlendBlocks(const BlendRows& r) {
 // The same sums eight words at a time in a 512-bit register, where the processor has them: a
 // glyph's row of a label's size is a single step, and masked loads and stores take just the
 // words the glyph covers, however the image cuts it.
+// One step of eight words: the words w blended with their rest and terms.
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline __m256i BlendStep(
+    __m256i w, const quint16* rest, const quint32* terms, __mmask8 some, __mmask32 channels) {
+  const __m512i t = _mm512_mullo_epi16(_mm512_cvtepu8_epi16(w), _mm512_maskz_loadu_epi16(channels, rest));
+  const __m512i s = _mm512_srli_epi16(
+      _mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), _mm512_set1_epi16(128)), 8);
+  return _mm256_add_epi32(_mm512_cvtepi16_epi8(s), _mm256_maskz_loadu_epi32(some, terms));
+}
+
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendRowsWide(const BlendRows& r) {
-  const __m512i v128 = _mm512_set1_epi16(128);
   const qint64 rows = r.rows, words = r.words, pitch = r.pitch;
   const qsizetype stride = r.stride;
   for (qint64 i = 0; i < words; i += 8) {
+    uchar* image = r.image + i * qsizetype(sizeof(quint32));
+    const quint16* rest = r.rest + 4 * i;
+    const quint32* terms = r.terms + i;
+    if (r.fromLeft && r.room - i >= 8) {
+      // The glyph's padding covers the rest of the step and leaves its words as they were, so
+      // the whole step is read and written.
+#pragma GCC unroll 2
+      for (qint64 y = 0; y < rows; ++y, image += stride, rest += 4 * pitch, terms += pitch) {
+        auto* row = reinterpret_cast<__m256i*>(image);
+        _mm256_storeu_si256(row, BlendStep(_mm256_loadu_si256(row), rest, terms, 0xFF, 0xFFFFFFFFu));
+      }
+      continue;
+    }
     // The step's words and their channels, the same on every row.
     const auto n = static_cast<unsigned>(std::min<qint64>(words - i, 8));
     const auto some = static_cast<__mmask8>((1u << n) - 1);
     const auto channels = static_cast<__mmask32>(n == 8 ? 0xFFFFFFFFu : (1u << 4 * n) - 1);
-    uchar* image = r.image + i * qsizetype(sizeof(quint32));
-    const quint16* rest = r.rest + 4 * i;
-    const quint32* terms = r.terms + i;
     for (qint64 y = 0; y < rows; ++y, image += stride, rest += 4 * pitch, terms += pitch) {
       auto* row = reinterpret_cast<quint32*>(image);
-      const __m512i w = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(some, row));
-      const __m512i t = _mm512_mullo_epi16(w, _mm512_maskz_loadu_epi16(channels, rest));
-      const __m512i s = _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), v128), 8);
-      const __m256i kept = _mm512_maskz_cvtepi16_epi8(0xFFFFFFFFu, s);
-      _mm256_mask_storeu_epi32(row, some, _mm256_add_epi32(kept, _mm256_maskz_loadu_epi32(some, terms)));
+      _mm256_mask_storeu_epi32(row, some, BlendStep(_mm256_maskz_loadu_epi32(some, row), rest, terms, some, channels));
     }
+  }
+}
+
+// A glyph over its shadow in one pass of rows, where the shadow lies dx words right and one row
+// down (dx + the glyph's width within a step): each word is read once, takes the shadow's blend
+// and then the glyph's, in 16-bit channels, and is written once. That is the order two texts
+// give wherever no glyph covers a later glyph's shadow, which the caller has made sure of.
+struct PairRows {
+  uchar* image;  // the glyph's top-left word
+  qsizetype stride;
+  const quint16* rest;  // the mask's, from its first row
+  const quint32* shadowTerms;
+  const quint32* terms;
+  qint64 pitch, rows, words, dx;
+  bool whole;  // whether a whole step from the glyph's left edge lies in the image
+};
+
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline __m512i BlendChannels(
+    __m512i w, __m512i rest, __m512i terms) {
+  const __m512i t = _mm512_mullo_epi16(w, rest);
+  const __m512i s = _mm512_srli_epi16(
+      _mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), _mm512_set1_epi16(128)), 8);
+  return _mm512_add_epi16(s, terms);
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendPairWide(const PairRows& r) {
+  const __m512i keep = _mm512_set1_epi16(255);  // a rest that leaves a channel as it was
+  // The glyph's words from the step's left; the shadow's, dx further; and both.
+  const auto glyph = static_cast<__mmask8>((1u << r.words) - 1);
+  const auto shadow = static_cast<__mmask8>(glyph << r.dx);
+  const auto both = r.whole ? static_cast<__mmask8>(0xFF) : static_cast<__mmask8>(glyph | shadow);
+  const auto glyphChannels = static_cast<__mmask32>(r.words == 8 ? 0xFFFFFFFFu : (1u << 4 * r.words) - 1);
+  const auto shadowChannels = static_cast<__mmask32>(glyphChannels << 4 * r.dx);
+  uchar* image = r.image;
+  for (qint64 y = 0; y <= r.rows; ++y, image += r.stride) {
+    auto* row = reinterpret_cast<quint32*>(image);
+    __m512i w = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(both, row));
+    if (y > 0) {  // the shadow's row above this one, dx words on
+      const qint64 at = (y - 1) * r.pitch - r.dx;
+      w = BlendChannels(w, _mm512_mask_loadu_epi16(keep, shadowChannels, r.rest + 4 * at),
+                        _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(shadow, r.shadowTerms + at)));
+    }
+    if (y < r.rows) {
+      const qint64 at = y * r.pitch;
+      w = BlendChannels(w, _mm512_mask_loadu_epi16(keep, glyphChannels, r.rest + 4 * at),
+                        _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(glyph, r.terms + at)));
+    }
+    _mm256_mask_storeu_epi32(row, both, _mm512_cvtepi16_epi8(w));
   }
 }
 #endif
@@ -234,11 +299,11 @@ __attribute__((noinline)) GlyphText::Mask& GlyphText::Capture(unsigned char c, i
   }
   Mask mask;
   if (right >= left) {
-    // Rows end in kPad columns of no coverage, so that any row can be taken in whole blocks of four
-    // words.
+    // Rows are padded with no coverage to whole steps, so that where the image has room any row
+    // can be taken in whole blocks of four or eight words.
     mask.left = left - margin, mask.top = top - 2 * margin, mask.width = right - left + 1;
     mask.height = bottom - top + 1;
-    mask.pitch = mask.width + Mask::kPad;
+    mask.pitch = (mask.width + Mask::kStep - 1) / Mask::kStep * Mask::kStep;
     const auto size = static_cast<std::size_t>(mask.pitch * mask.height);
     mask.coverage.assign(size, 0);
     for (int y = top; y <= bottom; ++y) {
@@ -265,7 +330,9 @@ inline const quint32* GlyphText::Mask::TermsFor(quint32 color) {
 }
 
 __attribute__((noinline)) const quint32* GlyphText::Mask::Tinted(quint32 color) {
-  // Each colour in turn makes way.
+  // Each colour in turn makes way, but never the one asked for last: a label's colour must not
+  // take the place of its shadow's while both are in use.
+  if (nextTint == lastTint) nextTint = (nextTint + 1) % tints.size();
   Tint& tint = tints[nextTint];
   lastTint = nextTint;
   nextTint = (nextTint + 1) % tints.size();
@@ -294,48 +361,252 @@ __attribute__((always_inline)) inline bool GlyphText::Place(const Pixels& pixels
           y1 - y0,
           x1 - x0,
           x0,
-          x0 == left};
+          x0 == left,
+          pixels.width - x0};
   return true;
 }
 
-GlyphText::Pen GlyphText::Start(QPointF topLeft, quint32 rgb) const {
+__attribute__((always_inline)) inline GlyphText::Pen GlyphText::Start(QPointF topLeft, quint32 rgb) const {
   // Positions in 64ths of a pixel, as Qt keeps them: whole numbers there, so taken as they are.
   const auto y64 = static_cast<qint64>((topLeft.y() + baseline_) * 64);
   return {0xff000000u | rgb, static_cast<qint64>(topLeft.x() * 64), y64 >> 6, static_cast<int>(y64 & 63)};
 }
+
+namespace {
+
+// The characters of a text of one to eight, byte i at bits 8i. Without a branch on the length:
+// labels of random numbers come in every length, and each looks its text up.
+std::uint64_t Packed(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t last = text.size() - 1;
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i) key |= std::uint64_t{p[std::min(i, last)]} << 8 * i;
+  // The bytes past the last character repeat it; they are cleared.
+  return key & (~std::uint64_t{0} >> (8 * (7 - last)));
+}
+
+}  // namespace
+
+GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
+  static_assert(kRunLength == 8, "a run's text is packed into 64 bits");
+  const std::uint64_t key = Packed(text);
+  // A few texts to a set, so that the few hundred numbers of a chart do not keep taking each
+  // other's places; the one to make way is chosen in turn.
+  const std::size_t first = ((key * 0x9E3779B97F4A7C15u) >> 56) * kWays;
+  unsigned found = 0;  // the ways holding the text, found without a branch per way
+  for (std::size_t way = 0; way < kWays; ++way) found |= unsigned{runKeys_[first + way] == key} << way;
+  for (; found != 0; found &= found - 1) {
+    Run& run = runs_[first + static_cast<std::size_t>(std::countr_zero(found))];
+    if (run.yFraction == yFraction) return run;
+  }
+  const std::size_t slot = first + victims_[first / kWays]++ % kWays;
+  runKeys_[slot] = key;
+  Run& run = runs_[slot];
+  run.yFraction = yFraction;
+  run.count = 0;
+  run.fusesKnown = run.fuses = 0;
+  run.left = run.top = std::numeric_limits<int>::max();
+  run.right = run.bottom = std::numeric_limits<int>::min();
+  run.width = Width(text);
+  run.usable = run.width >= 0;
+  if (!run.usable) return run;
+  qint64 x64 = 0;
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    Mask& mask = MaskFor(c, static_cast<int>(x64 & 63), yFraction);
+    const auto left = static_cast<int>(x64 >> 6) + mask.left;
+    x64 += glyphs_[c].advance64;
+    if (mask.width == 0) continue;  // a glyph without ink
+    run.glyphs[static_cast<std::size_t>(run.count++)] = {&mask, left, mask.top};
+    run.left = std::min(run.left, left), run.right = std::max(run.right, left + mask.width);
+    run.top = std::min(run.top, mask.top), run.bottom = std::max(run.bottom, mask.top + mask.height);
+  }
+  return run;
+}
+
+bool GlyphText::Fuses(Run& run, int dx) {
+  const auto bit = static_cast<std::uint8_t>(1u << dx);
+  if ((run.fusesKnown & bit) == 0) {
+    bool fuses = true;
+    for (int k = 0; k < run.count && fuses; ++k) {
+      const Run::Placed& glyph = run.glyphs[static_cast<std::size_t>(k)];
+      if (dx + glyph.mask->width > Mask::kStep) fuses = false;
+      for (int j = k + 1; j < run.count && fuses; ++j) {
+        const Run::Placed& later = run.glyphs[static_cast<std::size_t>(j)];
+        const Mask &a = *glyph.mask, &b = *later.mask;
+        // The later glyph's shadow, dx words right and a row down, over this glyph's box.
+        const int bLeft = later.left + dx, bTop = later.top + 1;
+        for (int y = std::max(glyph.top, bTop); y < std::min(glyph.top + a.height, bTop + b.height) && fuses; ++y) {
+          for (int x = std::max(glyph.left, bLeft); x < std::min(glyph.left + a.width, bLeft + b.width); ++x) {
+            if (a.coverage[static_cast<std::size_t>((y - glyph.top) * a.pitch + x - glyph.left)] != 0 &&
+                b.coverage[static_cast<std::size_t>((y - bTop) * b.pitch + x - bLeft)] != 0) {
+              fuses = false;
+              break;
+            }
+          }
+        }
+      }
+    }
+    run.fusesKnown |= bit;
+    if (fuses) run.fuses |= bit;
+  }
+  return (run.fuses & bit) != 0;
+}
+
+__attribute__((always_inline)) inline int GlyphText::PlaceRun(const Pixels& pixels, const Pen& pen, const Run& run,
+                                                              BlendRows* rows) {
+  const qint64 x = pen.x64 >> 6, y = pen.yWhole;
+  if (x + run.left < 0 || y + run.top < 0 || x + run.right > pixels.width || y + run.bottom > pixels.height)
+    return -1;  // cut by the picture's edges
+  for (int i = 0; i < run.count; ++i) {
+    const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
+    Mask& mask = *g.mask;
+    const qint64 column = x + g.left;
+    rows[i] = {pixels.bits + (y + g.top) * pixels.stride + column * qsizetype(sizeof(quint32)),
+               pixels.stride,
+               mask.rest.data(),
+               mask.TermsFor(pen.color),
+               mask.pitch,
+               mask.height,
+               mask.width,
+               column,
+               true,
+               pixels.width - column};
+  }
+  return run.count;
+}
+
+__attribute__((always_inline)) inline int GlyphText::PlaceRun(const Pixels& pixels, const Pen& pen,
+                                                              std::string_view text, BlendRows* rows) {
+  // Texts start on whole pixels (the surface places them at whole coordinates), so a short
+  // text's run serves wherever it is drawn.
+  return Runs(pen, text) ? PlaceRun(pixels, pen, RunFor(text, pen.yFraction), rows) : -1;
+}
+
+namespace {
+
+// Blends one glyph four words at a step: whole blocks where the image has room for them, the rest
+// of a cut glyph word by word.
+void BlendGlyph(const GlyphText::Pixels& pixels, BlendRows rows) {
+  const qint64 blocks = (rows.words + 3) / 4 * 4;
+  if (rows.fromLeft && rows.column + blocks <= pixels.width) {
+    rows.words = blocks;
+    BlendBlocks(rows);
+    return;
+  }
+  for (qint64 y = 0; y < rows.rows; ++y) {
+    auto* row = reinterpret_cast<quint32*>(rows.image + y * rows.stride);
+    const quint16* rest = rows.rest + 4 * y * rows.pitch;
+    const quint32* term = rows.terms + y * rows.pitch;
+    for (qint64 x = 0; x < rows.words; ++x) row[x] = BlendWord(row[x], rest[4 * x], term[x]);
+  }
+}
+
+}  // namespace
 
 void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb) {
 #ifdef ZP_WIDE_BLEND
   if (wideBlending) return BlitWide(pixels, topLeft, text, rgb);
 #endif
   Pen pen = Start(topLeft, rgb);
+  std::array<BlendRows, kRunLength> placed;
+  if (const int n = PlaceRun(pixels, pen, text, placed.data()); n >= 0) {
+    for (int i = 0; i < n; ++i) BlendGlyph(pixels, placed[static_cast<std::size_t>(i)]);
+    return;
+  }
   BlendRows rows{};
   for (char ch : text) {
-    if (!Place(pixels, static_cast<unsigned char>(ch), pen, rows)) continue;
-    // Whole blocks where the image has room for them; the rest of a cut glyph word by word.
-    const qint64 blocks = (rows.words + 3) / 4 * 4;
-    if (rows.fromLeft && rows.column + blocks <= pixels.width) {
-      rows.words = blocks;
-      BlendBlocks(rows);
-      continue;
-    }
-    for (qint64 y = 0; y < rows.rows; ++y) {
-      auto* row = reinterpret_cast<quint32*>(rows.image + y * rows.stride);
-      const quint16* rest = rows.rest + 4 * y * rows.pitch;
-      const quint32* term = rows.terms + y * rows.pitch;
-      for (qint64 x = 0; x < rows.words; ++x) row[x] = BlendWord(row[x], rest[4 * x], term[x]);
-    }
+    if (Place(pixels, static_cast<unsigned char>(ch), pen, rows)) BlendGlyph(pixels, rows);
   }
 }
 
+GlyphText::Run* GlyphText::PairRun(const Pen& under, const Pen& over, std::string_view text) {
+  if (!Runs(under, text) || !Runs(over, text) || under.yFraction != over.yFraction) return nullptr;
+  return &RunFor(text, under.yFraction);
+}
+
+bool GlyphText::BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, QPointF over, quint32 overRgb,
+                         std::string_view text, qreal limit) {
+  const Pen first = Start(under, underRgb), second = Start(over, overRgb);
+  // A label's run knows its width: the text is looked at once.
+  Run* run = PairRun(first, second, text);
+  const qreal width = run != nullptr ? (run->usable ? run->width : -1) : Width(text);
+  if (width < 0 || width > limit) return false;
 #ifdef ZP_WIDE_BLEND
-// Blit's loop again, compiled for the wide blend, which it then takes without a call per glyph.
+  if (wideBlending) {
+    BlitPairWide(pixels, under, over, first, second, run, text);
+    return true;
+  }
+#endif
+  if (run == nullptr) {
+    Blit(pixels, under, text, underRgb);
+    Blit(pixels, over, text, overRgb);
+    return true;
+  }
+  // Each text blends before the next is placed: the glyphs' shares of the two colours are worked
+  // out as they are needed.
+  std::array<BlendRows, kRunLength> placed;
+  for (const auto& [pen, at] : {std::pair{first, under}, std::pair{second, over}}) {
+    const int n = PlaceRun(pixels, pen, *run, placed.data());
+    if (n < 0) {
+      Blit(pixels, at, text, pen.color & 0xFFFFFF);
+      continue;
+    }
+    for (int i = 0; i < n; ++i) BlendGlyph(pixels, placed[static_cast<std::size_t>(i)]);
+  }
+  return true;
+}
+
+#ifdef ZP_WIDE_BLEND
+// Blit's loops again, compiled for the wide blend, which they then take without a call per glyph.
 __attribute__((target("avx512f,avx512bw,avx512vl"))) void GlyphText::BlitWide(const Pixels& pixels, QPointF topLeft,
                                                                               std::string_view text, quint32 rgb) {
   Pen pen = Start(topLeft, rgb);
+  std::array<BlendRows, kRunLength> placed;
+  if (const int n = PlaceRun(pixels, pen, text, placed.data()); n >= 0) {
+    for (int i = 0; i < n; ++i) BlendRowsWide(placed[static_cast<std::size_t>(i)]);
+    return;
+  }
   BlendRows rows{};
   for (char ch : text) {
     if (Place(pixels, static_cast<unsigned char>(ch), pen, rows)) BlendRowsWide(rows);
+  }
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void GlyphText::BlitPairWide(const Pixels& pixels,
+                                                                                  QPointF under, QPointF over,
+                                                                                  const Pen& first, const Pen& second,
+                                                                                  Run* found, std::string_view text) {
+  if (found == nullptr) {
+    BlitWide(pixels, under, text, first.color & 0xFFFFFF);
+    BlitWide(pixels, over, text, second.color & 0xFFFFFF);
+    return;
+  }
+  Run& run = *found;
+  // A shadow a row down and a few words right, as labels have theirs, blends with the text.
+  const qint64 x = second.x64 >> 6, y = second.yWhole, dx = (first.x64 - second.x64) >> 6;
+  if (first.yWhole == y + 1 && dx >= 0 && dx < Mask::kStep && x + run.left >= 0 && y + run.top >= 0 &&
+      x + run.right + dx <= pixels.width && y + run.bottom + 1 <= pixels.height && Fuses(run, static_cast<int>(dx))) {
+    for (int i = 0; i < run.count; ++i) {
+      const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
+      Mask& mask = *g.mask;
+      const quint32* shadowTerms = mask.TermsFor(first.color);
+      const quint32* terms = mask.TermsFor(second.color);
+      const qint64 column = x + g.left;
+      BlendPairWide({pixels.bits + (y + g.top) * pixels.stride + column * qsizetype(sizeof(quint32)), pixels.stride,
+                     mask.rest.data(), shadowTerms, terms, mask.pitch, mask.height, mask.width, dx,
+                     column + Mask::kStep <= pixels.width});
+    }
+    return;
+  }
+  std::array<BlendRows, kRunLength> placed;
+  for (const auto& [pen, at] : {std::pair{first, under}, std::pair{second, over}}) {
+    const int n = PlaceRun(pixels, pen, run, placed.data());
+    if (n < 0) {
+      BlitWide(pixels, at, text, pen.color & 0xFFFFFF);
+      continue;
+    }
+    for (int i = 0; i < n; ++i) BlendRowsWide(placed[static_cast<std::size_t>(i)]);
   }
 }
 #endif

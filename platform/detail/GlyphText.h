@@ -62,6 +62,11 @@ class GlyphText {
   // of a pixel, blended as Qt's raster engine blends it. Calling Qt for each short text costs
   // more than the few dozen pixels it paints.
   void Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
+  // Blits a text twice, first at under in underRgb, then at over in overRgb: a label over its
+  // shadow, placed once for both. Only a text that Width measures, and no wider than limit: for
+  // any other it draws nothing and returns false.
+  bool BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, QPointF over, quint32 overRgb,
+                std::string_view text, qreal limit);
 
   // Whether Blit takes eight words at a step with the processor's 512-bit instructions, where it
   // has them, or four with the baseline's; both give the same pixels. Returns the choice in
@@ -81,10 +86,10 @@ class GlyphText {
   bool Learn(const QFont& font, std::string_view chars);
 
   // What one glyph paints at one fraction of a pixel: coverage from 0 to 255 over a box placed
-  // relative to the whole pixel the glyph's position falls in, each row kPad columns of no
-  // coverage longer.
+  // relative to the whole pixel the glyph's position falls in, each row padded with no coverage
+  // to a whole number of kStep columns.
   struct Mask {
-    static constexpr int kPad = 3;
+    static constexpr int kStep = 8;
     int left = 0, top = 0, width = 0, height = 0, pitch = 0;
     std::vector<uchar> coverage;
     // What the blend multiplies each word's channels by: 255 less the coverage, once per channel.
@@ -111,6 +116,46 @@ class GlyphText {
   bool Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows);
   void BlitWide(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
 
+
+  // A short text's glyphs as placed from the whole pixel its layout starts at: the mask each
+  // glyph blends, where, and the box they cover together. A chart of a million values shows a
+  // few hundred different numbers, each label drawn twice (over its shadow), so placing each
+  // glyph anew, and cutting it to the picture, would cost as much as blending it.
+  static constexpr std::size_t kRunLength = 8;
+  struct Run {
+    int yFraction = -1;   // of the baseline, in 64ths of a pixel
+    bool usable = false;  // whether every character has its glyph cached
+    qreal width = 0;      // as Width measures it
+    int count = 0;        // glyphs that paint
+    struct Placed {
+      Mask* mask;
+      int left, top;  // the mask's box from the start pixel
+    };
+    std::array<Placed, kRunLength> glyphs{};
+    int left = 0, top = 0, right = 0, bottom = 0;  // the box of them all
+    // By how many words to the right a shadow one row down may be blended together with the
+    // text, glyph by glyph (bit n for n words): those learnt, and those found to allow it.
+    std::uint8_t fusesKnown = 0, fuses = 0;
+  };
+  Run& RunFor(std::string_view text, int yFraction);
+  // Whether the text's glyphs may each be blended together with their shadow, dx words to the
+  // right and one row down, giving what blending the shadow first and then the text gives: each
+  // fits a step with its shadow, and no glyph covers a pixel of a later glyph's shadow.
+  static bool Fuses(Run& run, int dx);
+  // The run of a pair of texts that both start on whole pixels with the same fraction of a row.
+  Run* PairRun(const Pen& under, const Pen& over, std::string_view text);
+  // BlitPair's blending, from the pens it starts and their run, if any.
+  void BlitPairWide(const Pixels& pixels, QPointF under, QPointF over, const Pen& first, const Pen& second, Run* run,
+                    std::string_view text);
+  // Whether a pen starts a run: on a whole pixel, with a text short enough.
+  static bool Runs(const Pen& pen, std::string_view text) {
+    return !text.empty() && text.size() <= kRunLength && (pen.x64 & 63) == 0;
+  }
+  // Where each glyph of a text blends, from its run, when the picture does not cut it: the
+  // number of glyphs that paint, or less than 0 when the text must be placed glyph by glyph.
+  int PlaceRun(const Pixels& pixels, const Pen& pen, std::string_view text, BlendRows* rows);
+  int PlaceRun(const Pixels& pixels, const Pen& pen, const Run& run, BlendRows* rows);
+
   Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
   Mask& Capture(unsigned char c, int xFraction, int yFraction);
 
@@ -123,6 +168,12 @@ class GlyphText {
   // without hashing for each glyph of a million labels.
   int nearYFraction_ = -1;
   std::array<Mask*, kCharacters.size() * 64> near_{};
+  // Runs by their text's characters, in sets of kWays places chosen by the characters.
+  static constexpr std::size_t kWays = 4, kSets = 256;
+  // Each run's text, its characters packed (none is 0), looked through first.
+  std::array<std::uint64_t, kSets * kWays> runKeys_{};
+  std::array<std::uint8_t, kSets> victims_{};           // the next place of each set to make way
+  std::array<Run, kSets * kWays> runs_{};
   QRawFont rawFont_;
   qreal baseline_ = 0;  // from the layout's top to its first baseline
   QGlyphRun run_;

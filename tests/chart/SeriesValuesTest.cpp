@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
 #include <span>
 #include <vector>
 
+#include "chart/RendererSupport.h"
 #include "chart/SeriesValues.h"
 #include "platform/Text.h"
 
@@ -130,4 +132,63 @@ TEST(SeriesSet, ReadsEachSeriesAsItsOwnList) {
   ASSERT_EQ(set.Ubound(), series.Ubound());
   EXPECT_EQ(set(0).Count(), 0);
   for (Integer j = 1; j <= set.Ubound(); ++j) ExpectReadAsVal(series(j), set(j));
+}
+
+namespace {
+
+// The totals as the chart defines them, one value at a time.
+SeriesTotals PlainTotals(std::span<const Double> values) {
+  SeriesTotals t;
+  for (Double v : values) {
+    t.sum += v;
+    if (v < 0) {
+      t.negativeSum += v;
+      t.smallest = Min(t.smallest, v);
+    } else {
+      t.positiveSum += v;
+      t.largest = Max(t.largest, v);
+    }
+  }
+  return t;
+}
+
+}  // namespace
+
+TEST(SeriesTotals, SumsAndExtremesAreThoseOfOneValueAtATime) {
+  const Double inf = std::numeric_limits<Double>::infinity(), nan = std::numeric_limits<Double>::quiet_NaN();
+  std::vector<std::vector<Double>> lists = {
+      {},
+      {-0.0},
+      {0.0, -0.0},
+      {-0.0, 5, -0.0},
+      {-3, -0.0, -4},
+      {1e308, 1e308, -1e308},
+      {inf, -inf, 2},
+      {-inf, -1},
+      {nan, -2, 3},
+      {4, nan, -1, 0.5},
+      {-5e-324, -0.0, 5e-324},
+      {0.1, 0.2, -0.3, 1e16, 1, -1e16},
+  };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> whole(-100, 100);
+  std::uniform_real_distribution<Double> fraction(-1e3, 1e3);
+  for (int n : {1, 10, 1000}) {
+    std::vector<Double> values;
+    for (int i = 0; i < n; ++i) values.push_back(i % 3 == 0 ? fraction(random) : whole(random));
+    lists.push_back(values);
+  }
+  for (const auto& values : lists) {
+    SCOPED_TRACE(::testing::PrintToString(values));
+    const SeriesTotals expected = PlainTotals(values), t = Summarize(values);
+    const SeriesSums sums = Sum(values);
+    EXPECT_TRUE(Same(t.sum, expected.sum)) << t.sum;
+    EXPECT_TRUE(Same(t.positiveSum, expected.positiveSum)) << t.positiveSum;
+    EXPECT_TRUE(Same(t.negativeSum, expected.negativeSum)) << t.negativeSum;
+    EXPECT_TRUE(Same(t.largest, expected.largest)) << t.largest;
+    EXPECT_TRUE(Same(t.smallest, expected.smallest)) << t.smallest;
+    EXPECT_TRUE(Same(sums.sum, expected.sum)) << sums.sum;
+    EXPECT_TRUE(Same(sums.positiveSum, expected.positiveSum)) << sums.positiveSum;
+    EXPECT_TRUE(Same(sums.negativeSum, expected.negativeSum)) << sums.negativeSum;
+  }
 }

@@ -141,43 +141,58 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 
 // Labels as a large chart draws them: each over its shadow, neighbours overlapping, in turns of
 // colours (label, shadow and series total; and in more colours than a glyph keeps its share of),
-// some cut by the picture's edges. What a glyph keeps per colour must follow the colour each
-// text is drawn in.
+// some cut by the picture's edges; as two texts, and as one text over its shadow in one call.
+// What a glyph keeps per colour must follow the colour each text is drawn in, and what the
+// surface keeps per text must follow the text, over more different numbers than it keeps.
 TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
-  const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010;
+  const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010, translucent = 0x60000080;
   const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
   for (bool wide : BlendWidths()) {
     const BlendingWide blending(wide);
-    for (Double size : {10.0, 17.0}) {
-      SCOPED_TRACE(std::string(wide ? "wide, " : "") + "size " + std::to_string(size));
-      Picture picture(160, 60, 24);
-      Graphics& g = *picture.Graphics();
-      g.ForeColor = 0x3366CC;
-      g.FillRect(0, 0, 160, 60);
-      g.TextSize = size;
-      QImage reference(160, 60, QImage::Format_RGB32);
-      reference.fill(QColor(0x33, 0x66, 0xCC));
-      QPainter p(&reference);
-      p.setRenderHint(QPainter::TextAntialiasing, true);
-      const QFont font = FontOf(size);
-      p.setFont(font);
-      auto draw = [&](const String& text, Integer x, Integer y, Color c) {
-        g.ForeColor = c;
-        g.DrawString(text, x, y);
-        QStaticText st(Q(text));
-        st.setTextFormat(Qt::PlainText);
-        st.prepare(QTransform(), font);
-        p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-        p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
-      };
-      for (int i = 0; i < 300; ++i) {
-        const String text = std::to_string((i * 7919) % 2001 - 1000);
-        const Integer x = i * 170 / 300 - 12, y = 4 + (i * 37) % 64;
-        draw(text, x + 1, y + 1, shadow);
-        draw(text, x, y, i % 10 == 0 ? total : i < 200 ? label : others[i % 4]);
+    for (bool paired : {false, true}) {
+      for (Double size : {10.0, 17.0}) {
+        SCOPED_TRACE(std::string(wide ? "wide, " : "") + (paired ? "paired, " : "") + "size " + std::to_string(size));
+        Picture picture(160, 60, 24);
+        Graphics& g = *picture.Graphics();
+        g.ForeColor = 0x3366CC;
+        g.FillRect(0, 0, 160, 60);
+        g.TextSize = size;
+        QImage reference(160, 60, QImage::Format_RGB32);
+        reference.fill(QColor(0x33, 0x66, 0xCC));
+        QPainter p(&reference);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        const QFont font = FontOf(size);
+        p.setFont(font);
+        auto drawReference = [&](const String& text, Integer x, Integer y, Color c) {
+          QStaticText st(Q(text));
+          st.setTextFormat(Qt::PlainText);
+          st.prepare(QTransform(), font);
+          p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)));
+          p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+        };
+        const int count = paired ? 3000 : 300;
+        for (int i = 0; i < count; ++i) {
+          // Mostly short numbers; now and then one too long to keep, or a word.
+          const String number = std::to_string((i * 7919) % 2001 - 1000);
+          const String text = i % 13 == 0 ? number + ",000,000.25" : i % 29 == 0 ? "n/a" : number;
+          const Integer x = i * 170 / count - 12, y = 4 + (i * 37) % 64;
+          const Color c = i % 10 == 0 ? total : i % 97 == 0 ? translucent : i < count * 2 / 3 ? label : others[i % 4];
+          if (paired) {
+            g.ForeColor = c;
+            g.DrawStringOverShadow(text, x, y, x + 1, y + 1, shadow);
+            ASSERT_EQ(g.ForeColor, c);
+          } else {
+            g.ForeColor = shadow;
+            g.DrawString(text, x + 1, y + 1);
+            g.ForeColor = c;
+            g.DrawString(text, x, y);
+          }
+          drawReference(text, x + 1, y + 1, shadow);
+          drawReference(text, x, y, c);
+        }
+        p.end();
+        EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
       }
-      p.end();
-      EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
     }
   }
 }
