@@ -132,21 +132,22 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
 
   // The line is built after every other call, so nothing else can use the shared buffer meanwhile.
   LogLine line(Name);
-  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
+  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom;
+  // The line's end, with a label's part, put together on the stack and added to the line at
+  // once: it comes with each of a million segments.
+  char end[96];
+  char* at = end;
+  auto put = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+  put(")");
   if (labelled) {
-    // A label's part of the line, put together on the stack and added to the line at once: it
-    // comes with each of a million segments.
-    char part[64];
-    char* at = part;
-    auto put = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
     put(" : LTop: ");
-    at = std::to_chars(at, part + sizeof part / 2, labelY).ptr;  // the half holds any Integer
+    at = std::to_chars(at, end + sizeof end / 2, labelY).ptr;  // the half holds any Integer
     put(" w LHt: ");
-    at = std::to_chars(at, part + sizeof part, textHeight).ptr;
-    line << std::string_view(part, static_cast<std::size_t>(at - part));
+    at = std::to_chars(at, end + sizeof end, textHeight).ptr;
   } else if (labelValues) {
-    line << ": Zero value so not showing.";
+    put(": Zero value so not showing.");
   }
+  line << std::string_view(end, static_cast<std::size_t>(at - end));
   line.Write();
   return h;
 }

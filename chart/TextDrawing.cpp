@@ -17,12 +17,13 @@ String LabelText(Double value) {
   }
   auto whole = static_cast<unsigned>(std::fabs(value));
   const bool negative = value < 0 && whole != 0;  // -0 shows as 0
-  char digits[4];
-  char* at = digits + sizeof digits;
-  do *--at = static_cast<char>('0' + whole % 10);
+  // Written straight into the text, which holds so few characters in itself.
+  const std::size_t length = (negative ? 1 : 0) + (whole >= 100 ? 3 : whole >= 10 ? 2 : 1);
+  String text(length, '-');
+  std::size_t at = length;
+  do text[--at] = static_cast<char>('0' + whole % 10);
   while ((whole /= 10) != 0);
-  if (negative) *--at = '-';
-  return String(at, static_cast<std::size_t>(digits + sizeof digits - at));
+  return text;
 }
 
 }  // namespace
@@ -59,14 +60,12 @@ void Zentaplot::drawValueLabels(zp::Graphics& g) {
     const String t = LabelText(label.Value);
     // A number is one line, centred as drawCenteredString centres it; the shadow and the label
     // are the same text, measured once for both.
-    const Double half = g.StringWidth(t) / 2;
-    auto left = [half](Integer x) { return CInt(static_cast<Double>(x) - half); };
     g.ForeColor = labelColor;
     if (labelShadow) {
-      g.DrawStringOverShadow(t, left(label.PointX), label.PointY, left(SaturatingAdd(label.PointX, 1)),
-                             SaturatingAdd(label.PointY, 1), 0xFFFFFF, wrapWidth);
+      g.DrawCenteredStringOverShadow(t, label.PointX, label.PointY, SaturatingAdd(label.PointX, 1),
+                                     SaturatingAdd(label.PointY, 1), 0xFFFFFF, wrapWidth);
     } else {
-      g.DrawString(t, left(label.PointX), label.PointY, wrapWidth, false);
+      g.DrawString(t, CInt(static_cast<Double>(label.PointX) - g.StringWidth(t) / 2), label.PointY, wrapWidth, false);
     }
   }
   // Each label belongs to the drawing that collected it; the next drawing starts without it.

@@ -32,17 +32,12 @@ class Graphics {
   // 0) wraps onto further lines.
   virtual void DrawString(const String& text, Integer x, Integer y, Integer wrapWidth = 0,
                           bool condense = false) = 0;
-  // A text over its shadow: the text in shadowColor at (shadowX, shadowY), then in ForeColor at
-  // (x, y), each as DrawString draws it; ForeColor is left as it was. A surface may draw the two
-  // together, as value labels come by the million.
-  virtual void DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
-                                    Color shadowColor, Integer wrapWidth = 0) {
-    const Color color = ForeColor;
-    ForeColor = shadowColor;
-    DrawString(text, shadowX, shadowY, wrapWidth, false);
-    ForeColor = color;
-    DrawString(text, x, y, wrapWidth, false);
-  }
+  // A text centred on x over its shadow centred on shadowX: each starts at CInt(its centre less
+  // half the text's StringWidth), the shadow drawn first in shadowColor at shadowY, then the text
+  // in ForeColor at y, each as DrawString draws it; ForeColor is left as it was. A surface may
+  // measure and draw the two together, as value labels come by the million.
+  virtual void DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX,
+                                            Integer shadowY, Color shadowColor, Integer wrapWidth = 0);
   virtual Double StringWidth(const String& text) = 0;
   virtual Integer StringHeight(const String& text, Integer wrapWidth) = 0;
 };

@@ -513,22 +513,28 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
   p->drawStaticText(topLeft, st);
 }
 
-void RasterGraphics::DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
-                                          Color shadowColor, Integer wrapWidth) {
-  // A number over its shadow in opaque colours, straight into the pixels, both placed at once;
-  // anything else as two texts.
+void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX,
+                                                  Integer shadowY, Color shadowColor, Integer wrapWidth) {
+  // A number over its shadow in opaque colours, measured and placed once for both and blended
+  // straight into the pixels; anything else as two texts.
   FontEntry* f = text.empty() ? nullptr : impl_->Font(*this);
   QPainter* p = f == nullptr ? nullptr : impl_->Painter();
   if (p != nullptr && impl_->glyphPath && impl_->textPixels && AlphaOf(ForeColor) == 0 && AlphaOf(shadowColor) == 0 &&
       f->inPixels && detail::GlyphText::IsCandidate(text.front())) {
-    const QPointF under(Coord(shadowX), static_cast<qreal>(Coord(shadowY)) - f->ascent);
-    const QPointF over(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent);
+    detail::GlyphText& glyphs = f->Glyphs();
+    const qreal top = static_cast<qreal>(Coord(y)) - f->ascent;
+    const qreal width = glyphs.RunWidth(text, top);  // the same advance StringWidth gives
     const qreal limit = wrapWidth > 0 ? static_cast<qreal>(wrapWidth) : std::numeric_limits<qreal>::infinity();
-    if (f->Glyphs().BlitPair(*impl_->textPixels, under, static_cast<quint32>(shadowColor & 0xFFFFFF), over,
-                             static_cast<quint32>(ForeColor & 0xFFFFFF), text, limit))
+    if (width >= 0 && width <= limit) {
+      const Double half = width / 2;
+      const QPointF under(Coord(CInt(static_cast<Double>(shadowX) - half)), static_cast<qreal>(Coord(shadowY)) - f->ascent);
+      const QPointF over(Coord(CInt(static_cast<Double>(x) - half)), top);
+      glyphs.BlitPair(*impl_->textPixels, under, static_cast<quint32>(shadowColor & 0xFFFFFF), over,
+                      static_cast<quint32>(ForeColor & 0xFFFFFF), text);
       return;
+    }
   }
-  Graphics::DrawStringOverShadow(text, x, y, shadowX, shadowY, shadowColor, wrapWidth);
+  Graphics::DrawCenteredStringOverShadow(text, x, y, shadowX, shadowY, shadowColor, wrapWidth);
 }
 
 Double RasterGraphics::StringWidth(const String& text) {

@@ -37,8 +37,8 @@ class RasterGraphics : public Graphics {
   void FillPolygon(const std::vector<Integer>& points) override;
   void DrawString(const String& text, Integer x, Integer y, Integer wrapWidth = 0,
                   bool condense = false) override;
-  void DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
-                            Color shadowColor, Integer wrapWidth = 0) override;
+  void DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
+                                    Color shadowColor, Integer wrapWidth = 0) override;
   Double StringWidth(const String& text) override;
   Integer StringHeight(const String& text, Integer wrapWidth) override;
 

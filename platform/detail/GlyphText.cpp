@@ -390,6 +390,7 @@ std::uint64_t Packed(std::string_view text) {
 GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
   static_assert(kRunLength == 8, "a run's text is packed into 64 bits");
   const std::uint64_t key = Packed(text);
+  if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction) return *lastRun_;
   // A few texts to a set, so that the few hundred numbers of a chart do not keep taking each
   // other's places; the one to make way is chosen in turn.
   const std::size_t first = ((key * 0x9E3779B97F4A7C15u) >> 56) * kWays;
@@ -397,11 +398,15 @@ GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
   for (std::size_t way = 0; way < kWays; ++way) found |= unsigned{runKeys_[first + way] == key} << way;
   for (; found != 0; found &= found - 1) {
     Run& run = runs_[first + static_cast<std::size_t>(std::countr_zero(found))];
-    if (run.yFraction == yFraction) return run;
+    if (run.yFraction == yFraction) {
+      lastKey_ = key, lastRun_ = &run;
+      return run;
+    }
   }
   const std::size_t slot = first + victims_[first / kWays]++ % kWays;
   runKeys_[slot] = key;
   Run& run = runs_[slot];
+  lastKey_ = key, lastRun_ = &run;
   run.yFraction = yFraction;
   run.count = 0;
   run.fusesKnown = run.fuses = 0;
@@ -424,33 +429,31 @@ GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
   return run;
 }
 
-bool GlyphText::Fuses(Run& run, int dx) {
-  const auto bit = static_cast<std::uint8_t>(1u << dx);
-  if ((run.fusesKnown & bit) == 0) {
-    bool fuses = true;
-    for (int k = 0; k < run.count && fuses; ++k) {
-      const Run::Placed& glyph = run.glyphs[static_cast<std::size_t>(k)];
-      if (dx + glyph.mask->width > Mask::kStep) fuses = false;
-      for (int j = k + 1; j < run.count && fuses; ++j) {
-        const Run::Placed& later = run.glyphs[static_cast<std::size_t>(j)];
-        const Mask &a = *glyph.mask, &b = *later.mask;
-        // The later glyph's shadow, dx words right and a row down, over this glyph's box.
-        const int bLeft = later.left + dx, bTop = later.top + 1;
-        for (int y = std::max(glyph.top, bTop); y < std::min(glyph.top + a.height, bTop + b.height) && fuses; ++y) {
-          for (int x = std::max(glyph.left, bLeft); x < std::min(glyph.left + a.width, bLeft + b.width); ++x) {
-            if (a.coverage[static_cast<std::size_t>((y - glyph.top) * a.pitch + x - glyph.left)] != 0 &&
-                b.coverage[static_cast<std::size_t>((y - bTop) * b.pitch + x - bLeft)] != 0) {
-              fuses = false;
-              break;
-            }
+bool GlyphText::LearnFuses(Run& run, int dx) {
+  bool fuses = true;
+  for (int k = 0; k < run.count && fuses; ++k) {
+    const Run::Placed& glyph = run.glyphs[static_cast<std::size_t>(k)];
+    if (dx + glyph.mask->width > Mask::kStep) fuses = false;
+    for (int j = k + 1; j < run.count && fuses; ++j) {
+      const Run::Placed& later = run.glyphs[static_cast<std::size_t>(j)];
+      const Mask &a = *glyph.mask, &b = *later.mask;
+      // The later glyph's shadow, dx words right and a row down, over this glyph's box.
+      const int bLeft = later.left + dx, bTop = later.top + 1;
+      for (int y = std::max(glyph.top, bTop); y < std::min(glyph.top + a.height, bTop + b.height) && fuses; ++y) {
+        for (int x = std::max(glyph.left, bLeft); x < std::min(glyph.left + a.width, bLeft + b.width); ++x) {
+          if (a.coverage[static_cast<std::size_t>((y - glyph.top) * a.pitch + x - glyph.left)] != 0 &&
+              b.coverage[static_cast<std::size_t>((y - bTop) * b.pitch + x - bLeft)] != 0) {
+            fuses = false;
+            break;
           }
         }
       }
     }
-    run.fusesKnown |= bit;
-    if (fuses) run.fuses |= bit;
   }
-  return (run.fuses & bit) != 0;
+  const auto bit = static_cast<std::uint8_t>(1u << dx);
+  run.fusesKnown |= bit;
+  if (fuses) run.fuses |= bit;
+  return fuses;
 }
 
 __attribute__((always_inline)) inline int GlyphText::PlaceRun(const Pixels& pixels, const Pen& pen, const Run& run,
@@ -520,28 +523,28 @@ void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view tex
   }
 }
 
-GlyphText::Run* GlyphText::PairRun(const Pen& under, const Pen& over, std::string_view text) {
-  if (!Runs(under, text) || !Runs(over, text) || under.yFraction != over.yFraction) return nullptr;
-  return &RunFor(text, under.yFraction);
+qreal GlyphText::RunWidth(std::string_view text, qreal top) {
+  if (text.empty() || text.size() > kRunLength) return -1;
+  const Run& run = RunFor(text, Start(QPointF(0, top), 0).yFraction);
+  return run.usable ? run.width : -1;
 }
 
-bool GlyphText::BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, QPointF over, quint32 overRgb,
-                         std::string_view text, qreal limit) {
+void GlyphText::BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, QPointF over, quint32 overRgb,
+                         std::string_view text) {
+  // Both texts from the run RunWidth found, where both start on whole pixels at its fraction of
+  // a row; otherwise each glyph by glyph.
   const Pen first = Start(under, underRgb), second = Start(over, overRgb);
-  // A label's run knows its width: the text is looked at once.
-  Run* run = PairRun(first, second, text);
-  const qreal width = run != nullptr ? (run->usable ? run->width : -1) : Width(text);
-  if (width < 0 || width > limit) return false;
+  Run* run = lastRun_;
+  if (!Runs(first, text) || !Runs(second, text) || first.yFraction != run->yFraction ||
+      second.yFraction != run->yFraction)
+    run = nullptr;
 #ifdef ZP_WIDE_BLEND
-  if (wideBlending) {
-    BlitPairWide(pixels, under, over, first, second, run, text);
-    return true;
-  }
+  if (wideBlending) return BlitPairWide(pixels, under, over, first, second, run, text);
 #endif
   if (run == nullptr) {
     Blit(pixels, under, text, underRgb);
     Blit(pixels, over, text, overRgb);
-    return true;
+    return;
   }
   // Each text blends before the next is placed: the glyphs' shares of the two colours are worked
   // out as they are needed.
@@ -554,7 +557,6 @@ bool GlyphText::BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, 
     }
     for (int i = 0; i < n; ++i) BlendGlyph(pixels, placed[static_cast<std::size_t>(i)]);
   }
-  return true;
 }
 
 #ifdef ZP_WIDE_BLEND

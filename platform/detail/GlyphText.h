@@ -62,11 +62,16 @@ class GlyphText {
   // of a pixel, blended as Qt's raster engine blends it. Calling Qt for each short text costs
   // more than the few dozen pixels it paints.
   void Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
-  // Blits a text twice, first at under in underRgb, then at over in overRgb: a label over its
-  // shadow, placed once for both. Only a text that Width measures, and no wider than limit: for
-  // any other it draws nothing and returns false.
-  bool BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, QPointF over, quint32 overRgb,
-                std::string_view text, qreal limit);
+  // Width's measure of a short text whose layout's top is at top, found with its glyphs' places
+  // for BlitPair to draw it there next; less than 0 for a text Width does not measure or one too
+  // long to keep.
+  qreal RunWidth(std::string_view text, qreal top);
+
+  // Blits the text RunWidth measured last, and measured at 0 or more, twice: first at under in
+  // underRgb, then at over (at the top RunWidth had) in overRgb. A label over its shadow, placed
+  // once for both.
+  void BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, QPointF over, quint32 overRgb,
+                std::string_view text);
 
   // Whether Blit takes eight words at a step with the processor's 512-bit instructions, where it
   // has them, or four with the baseline's; both give the same pixels. Returns the choice in
@@ -141,9 +146,11 @@ class GlyphText {
   // Whether the text's glyphs may each be blended together with their shadow, dx words to the
   // right and one row down, giving what blending the shadow first and then the text gives: each
   // fits a step with its shadow, and no glyph covers a pixel of a later glyph's shadow.
-  static bool Fuses(Run& run, int dx);
-  // The run of a pair of texts that both start on whole pixels with the same fraction of a row.
-  Run* PairRun(const Pen& under, const Pen& over, std::string_view text);
+  static bool Fuses(Run& run, int dx) {
+    const auto bit = static_cast<std::uint8_t>(1u << dx);
+    return (run.fusesKnown & bit) != 0 ? (run.fuses & bit) != 0 : LearnFuses(run, dx);
+  }
+  static bool LearnFuses(Run& run, int dx);
   // BlitPair's blending, from the pens it starts and their run, if any.
   void BlitPairWide(const Pixels& pixels, QPointF under, QPointF over, const Pen& first, const Pen& second, Run* run,
                     std::string_view text);
@@ -174,6 +181,9 @@ class GlyphText {
   std::array<std::uint64_t, kSets * kWays> runKeys_{};
   std::array<std::uint8_t, kSets> victims_{};           // the next place of each set to make way
   std::array<Run, kSets * kWays> runs_{};
+  // The run found last: a label looks its text up to measure it, then to draw it.
+  std::uint64_t lastKey_ = 0;
+  Run* lastRun_ = nullptr;
   QRawFont rawFont_;
   qreal baseline_ = 0;  // from the layout's top to its first baseline
   QGlyphRun run_;

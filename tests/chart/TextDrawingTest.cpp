@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ChartFixture.h"
 #include "platform/Text.h"
 
@@ -97,6 +99,14 @@ TEST_F(TextDrawing, WholeValueLabelsShowTheirSignAndSeparatorsAtEveryLength) {
     chart.addValueLabel(c.value, 100, 100);
     expected.push_back(c.text);
   }
+  // Values that are no whole number below a thousand take the patterns as they are.
+  const Double inf = std::numeric_limits<Double>::infinity(), nan = std::numeric_limits<Double>::quiet_NaN();
+  for (Double v : {inf, -inf}) {
+    chart.addValueLabel(v, 100, 100);
+    expected.push_back(Format(v, "-###,###,###,###,###"));
+  }
+  chart.addValueLabel(nan, 100, 100);
+  expected.push_back(Format(nan, "-###,###,###,###.##"));
   chart.drawValueLabels(g);
   EXPECT_EQ(g.Texts(), expected);
 }

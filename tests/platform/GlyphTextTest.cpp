@@ -14,6 +14,7 @@
 
 #include "platform/Picture.h"
 #include "platform/RasterGraphics.h"
+#include "platform/Text.h"
 #include "platform/detail/GlyphText.h"
 #include "platform/detail/PictureImage.h"
 #include "support/ImageDifference.h"
@@ -177,18 +178,21 @@ TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
           const String text = i % 13 == 0 ? number + ",000,000.25" : i % 29 == 0 ? "n/a" : number;
           const Integer x = i * 170 / count - 12, y = 4 + (i * 37) % 64;
           const Color c = i % 10 == 0 ? total : i % 97 == 0 ? translucent : i < count * 2 / 3 ? label : others[i % 4];
+          // Centred on x, the shadow on x + 1, as value labels are.
+          const Double half = QFontMetricsF(font).horizontalAdvance(Q(text)) / 2;
+          auto left = [half](Integer centre) { return CInt(static_cast<Double>(centre) - half); };
           if (paired) {
             g.ForeColor = c;
-            g.DrawStringOverShadow(text, x, y, x + 1, y + 1, shadow);
+            g.DrawCenteredStringOverShadow(text, x, y, x + 1, y + 1, shadow);
             ASSERT_EQ(g.ForeColor, c);
           } else {
             g.ForeColor = shadow;
-            g.DrawString(text, x + 1, y + 1);
+            g.DrawString(text, left(x + 1), y + 1);
             g.ForeColor = c;
-            g.DrawString(text, x, y);
+            g.DrawString(text, left(x), y);
           }
-          drawReference(text, x + 1, y + 1, shadow);
-          drawReference(text, x, y, c);
+          drawReference(text, left(x + 1), y + 1, shadow);
+          drawReference(text, left(x), y, c);
         }
         p.end();
         EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);

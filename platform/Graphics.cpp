@@ -1,0 +1,17 @@
+#include "platform/Graphics.h"
+
+#include "platform/Text.h"
+
+namespace zp {
+
+void Graphics::DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
+                                            Color shadowColor, Integer wrapWidth) {
+  const Double half = StringWidth(text) / 2;
+  const Color color = ForeColor;
+  ForeColor = shadowColor;
+  DrawString(text, CInt(static_cast<Double>(shadowX) - half), shadowY, wrapWidth, false);
+  ForeColor = color;
+  DrawString(text, CInt(static_cast<Double>(x) - half), y, wrapWidth, false);
+}
+
+}  // namespace zp
