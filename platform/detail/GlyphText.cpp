@@ -162,7 +162,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline __m25
   const __m512i t = _mm512_mullo_epi16(_mm512_cvtepu8_epi16(w), _mm512_maskz_loadu_epi16(channels, rest));
   const __m512i s = _mm512_srli_epi16(
       _mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), _mm512_set1_epi16(128)), 8);
-  return _mm256_add_epi32(_mm512_cvtepi16_epi8(s), _mm256_maskz_loadu_epi32(some, terms));
+  return _mm256_add_epi32(_mm512_maskz_cvtepi16_epi8(0xFFFFFFFFu, s), _mm256_maskz_loadu_epi32(some, terms));
 }
 
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendRowsWide(const BlendRows& r) {
@@ -237,7 +237,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendPairWide(c
       w = BlendChannels(w, _mm512_mask_loadu_epi16(keep, glyphChannels, r.rest + 4 * at),
                         _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(glyph, r.terms + at)));
     }
-    _mm256_mask_storeu_epi32(row, both, _mm512_cvtepi16_epi8(w));
+    _mm256_mask_storeu_epi32(row, both, _mm512_maskz_cvtepi16_epi8(0xFFFFFFFFu, w));
   }
 }
 #endif

@@ -127,20 +127,22 @@ class GlyphText {
   // few hundred different numbers, each label drawn twice (over its shadow), so placing each
   // glyph anew, and cutting it to the picture, would cost as much as blending it.
   static constexpr std::size_t kRunLength = 8;
-  struct Run {
+  // Each starts a cache line, with what every use reads first: a label's lookup and placing
+  // then touch as few lines as its glyphs need.
+  struct alignas(64) Run {
     int yFraction = -1;   // of the baseline, in 64ths of a pixel
     bool usable = false;  // whether every character has its glyph cached
-    qreal width = 0;      // as Width measures it
-    int count = 0;        // glyphs that paint
+    // By how many words to the right a shadow one row down may be blended together with the
+    // text, glyph by glyph (bit n for n words): those learnt, and those found to allow it.
+    std::uint8_t fusesKnown = 0, fuses = 0;
+    int count = 0;  // glyphs that paint
+    int left = 0, top = 0, right = 0, bottom = 0;  // the box of them all
+    qreal width = 0;                               // as Width measures it
     struct Placed {
       Mask* mask;
       int left, top;  // the mask's box from the start pixel
     };
     std::array<Placed, kRunLength> glyphs{};
-    int left = 0, top = 0, right = 0, bottom = 0;  // the box of them all
-    // By how many words to the right a shadow one row down may be blended together with the
-    // text, glyph by glyph (bit n for n words): those learnt, and those found to allow it.
-    std::uint8_t fusesKnown = 0, fuses = 0;
   };
   Run& RunFor(std::string_view text, int yFraction);
   // Whether the text's glyphs may each be blended together with their shadow, dx words to the
