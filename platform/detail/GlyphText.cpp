@@ -387,10 +387,10 @@ std::uint64_t Packed(std::string_view text) {
 
 }  // namespace
 
-GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
+GlyphText::Run* GlyphText::RunFor(std::string_view text, int yFraction) {
   static_assert(kRunLength == 8, "a run's text is packed into 64 bits");
   const std::uint64_t key = Packed(text);
-  if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction) return *lastRun_;
+  if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction) return lastRun_;
   // A few texts to a set, so that the few hundred numbers of a chart do not keep taking each
   // other's places; the one to make way is chosen in turn.
   const std::size_t first = ((key * 0x9E3779B97F4A7C15u) >> 56) * kWays;
@@ -400,8 +400,16 @@ GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
     Run& run = runs_[first + static_cast<std::size_t>(std::countr_zero(found))];
     if (run.yFraction == yFraction) {
       lastKey_ = key, lastRun_ = &run;
-      return run;
+      return &run;
     }
+  }
+  // A text is kept from the second time it comes: a million different numbers (series captions
+  // 1 to 10^6, say) would each take a place only to be pushed out, for more than placing their
+  // glyphs costs.
+  std::uint64_t& seen = seen_[(key * 0xC2B2AE3D27D4EB4Fu) >> (64 - kSeenBits)];
+  if (seen != key) {
+    seen = key;
+    return nullptr;
   }
   const std::size_t slot = first + victims_[first / kWays]++ % kWays;
   runKeys_[slot] = key;
@@ -414,7 +422,7 @@ GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
   run.right = run.bottom = std::numeric_limits<int>::min();
   run.width = Width(text);
   run.usable = run.width >= 0;
-  if (!run.usable) return run;
+  if (!run.usable) return &run;
   qint64 x64 = 0;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
@@ -426,7 +434,7 @@ GlyphText::Run& GlyphText::RunFor(std::string_view text, int yFraction) {
     run.left = std::min(run.left, left), run.right = std::max(run.right, left + mask.width);
     run.top = std::min(run.top, mask.top), run.bottom = std::max(run.bottom, mask.top + mask.height);
   }
-  return run;
+  return &run;
 }
 
 bool GlyphText::LearnFuses(Run& run, int dx) {
@@ -483,7 +491,8 @@ __attribute__((always_inline)) inline int GlyphText::PlaceRun(const Pixels& pixe
                                                               std::string_view text, BlendRows* rows) {
   // Texts start on whole pixels (the surface places them at whole coordinates), so a short
   // text's run serves wherever it is drawn.
-  return Runs(pen, text) ? PlaceRun(pixels, pen, RunFor(text, pen.yFraction), rows) : -1;
+  Run* run = Runs(pen, text) ? RunFor(text, pen.yFraction) : nullptr;
+  return run != nullptr && run->usable ? PlaceRun(pixels, pen, *run, rows) : -1;
 }
 
 namespace {
@@ -525,8 +534,8 @@ void GlyphText::Blit(const Pixels& pixels, QPointF topLeft, std::string_view tex
 
 qreal GlyphText::RunWidth(std::string_view text, qreal top) {
   if (text.empty() || text.size() > kRunLength) return -1;
-  const Run& run = RunFor(text, Start(QPointF(0, top), 0).yFraction);
-  return run.usable ? run.width : -1;
+  const Run* run = RunFor(text, Start(QPointF(0, top), 0).yFraction);
+  return run != nullptr && run->usable ? run->width : -1;
 }
 
 void GlyphText::BlitPair(const Pixels& pixels, QPointF under, quint32 underRgb, QPointF over, quint32 overRgb,

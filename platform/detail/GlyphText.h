@@ -63,8 +63,8 @@ class GlyphText {
   // more than the few dozen pixels it paints.
   void Blit(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
   // Width's measure of a short text whose layout's top is at top, found with its glyphs' places
-  // for BlitPair to draw it there next; less than 0 for a text Width does not measure or one too
-  // long to keep.
+  // for BlitPair to draw it there next; less than 0 for a text Width does not measure, one too
+  // long to keep, or one met for the first time.
   qreal RunWidth(std::string_view text, qreal top);
 
   // Blits the text RunWidth measured last, and measured at 0 or more, twice: first at under in
@@ -144,7 +144,9 @@ class GlyphText {
     };
     std::array<Placed, kRunLength> glyphs{};
   };
-  Run& RunFor(std::string_view text, int yFraction);
+  // The run of a text of one to kRunLength characters, made the second time the text comes;
+  // none the first.
+  Run* RunFor(std::string_view text, int yFraction);
   // Whether the text's glyphs may each be blended together with their shadow, dx words to the
   // right and one row down, giving what blending the shadow first and then the text gives: each
   // fits a step with its shadow, and no glyph covers a pixel of a later glyph's shadow.
@@ -183,6 +185,9 @@ class GlyphText {
   std::array<std::uint64_t, kSets * kWays> runKeys_{};
   std::array<std::uint8_t, kSets> victims_{};           // the next place of each set to make way
   std::array<Run, kSets * kWays> runs_{};
+  // The texts that came once, by their characters' hash: the next time they are kept.
+  static constexpr int kSeenBits = 12;
+  std::array<std::uint64_t, std::size_t{1} << kSeenBits> seen_{};
   // The run found last: a label looks its text up to measure it, then to draw it.
   std::uint64_t lastKey_ = 0;
   Run* lastRun_ = nullptr;
