@@ -215,8 +215,25 @@ __attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline __m51
   return _mm512_add_epi16(s, terms);
 }
 
+// One row's blend of a pair's glyph or shadow, from mask row at on: channels outside the glyph
+// keep their rest of 255 and take nothing.
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline __m512i BlendMaskRow(
+    __m512i w, const quint16* rest, const quint32* terms, qint64 at, __mmask8 words, __mmask32 channels) {
+  return BlendChannels(w, _mm512_mask_loadu_epi16(_mm512_set1_epi16(255), channels, rest + 4 * at),
+                       _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(words, terms + at)));
+}
+
+// The words of a row's step, a channel to each 16 bits, and back.
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline __m512i LoadChannels(const uchar* row,
+                                                                                               __mmask8 words) {
+  return _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(words, row));
+}
+__attribute__((target("avx512f,avx512bw,avx512vl"), always_inline)) inline void StoreChannels(uchar* row, __mmask8 words,
+                                                                                             __m512i w) {
+  _mm256_mask_storeu_epi32(row, words, _mm512_maskz_cvtepi16_epi8(0xFFFFFFFFu, w));
+}
+
 __attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendPairWide(const PairRows& r) {
-  const __m512i keep = _mm512_set1_epi16(255);  // a rest that leaves a channel as it was
   // The glyph's words from the step's left; the shadow's, dx further; and both.
   const auto glyph = static_cast<__mmask8>((1u << r.words) - 1);
   const auto shadow = static_cast<__mmask8>(glyph << r.dx);
@@ -224,21 +241,18 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendPairWide(c
   const auto glyphChannels = static_cast<__mmask32>(r.words == 8 ? 0xFFFFFFFFu : (1u << 4 * r.words) - 1);
   const auto shadowChannels = static_cast<__mmask32>(glyphChannels << 4 * r.dx);
   uchar* image = r.image;
-  for (qint64 y = 0; y <= r.rows; ++y, image += r.stride) {
-    auto* row = reinterpret_cast<quint32*>(image);
-    __m512i w = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(both, row));
-    if (y > 0) {  // the shadow's row above this one, dx words on
-      const qint64 at = (y - 1) * r.pitch - r.dx;
-      w = BlendChannels(w, _mm512_mask_loadu_epi16(keep, shadowChannels, r.rest + 4 * at),
-                        _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(shadow, r.shadowTerms + at)));
-    }
-    if (y < r.rows) {
-      const qint64 at = y * r.pitch;
-      w = BlendChannels(w, _mm512_mask_loadu_epi16(keep, glyphChannels, r.rest + 4 * at),
-                        _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(glyph, r.terms + at)));
-    }
-    _mm256_mask_storeu_epi32(row, both, _mm512_maskz_cvtepi16_epi8(0xFFFFFFFFu, w));
+  // The glyph's first row alone, then each row with the shadow's row above it (dx words on),
+  // then the shadow's last row alone.
+  StoreChannels(image, both, BlendMaskRow(LoadChannels(image, both), r.rest, r.terms, 0, glyph, glyphChannels));
+  image += r.stride;
+  for (qint64 y = 1; y < r.rows; ++y, image += r.stride) {
+    const __m512i w = BlendMaskRow(LoadChannels(image, both), r.rest, r.shadowTerms, (y - 1) * r.pitch - r.dx, shadow,
+                                   shadowChannels);
+    StoreChannels(image, both, BlendMaskRow(w, r.rest, r.terms, y * r.pitch, glyph, glyphChannels));
   }
+  StoreChannels(image, both,
+                BlendMaskRow(LoadChannels(image, both), r.rest, r.shadowTerms, (r.rows - 1) * r.pitch - r.dx, shadow,
+                             shadowChannels));
 }
 #endif
 
