@@ -10,9 +10,9 @@
 // the cached advances and drawn glyph by glyph, giving the very pixels its layout would give.
 // Any other text (letters, non-ASCII, line breaks, texts to wrap) is laid out as before.
 //
-// What is kept per font is bounded whatever is drawn: one entry per character, and one coverage
-// mask per character and 64th of a pixel of its position, with its share of the last four
-// colours drawn.
+// What is kept per font is bounded whatever is drawn: one entry per character, one coverage mask
+// per character and 64th of a pixel of its position, with its share of the last four colours
+// drawn, and the placed glyphs of up to a thousand short texts that came more than once.
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
@@ -121,7 +121,6 @@ class GlyphText {
   bool Place(const Pixels& pixels, unsigned char c, Pen& pen, BlendRows& rows);
   void BlitWide(const Pixels& pixels, QPointF topLeft, std::string_view text, quint32 rgb);
 
-
   // A short text's glyphs as placed from the whole pixel its layout starts at: the mask each
   // glyph blends, where, and the box they cover together. A chart of a million values shows a
   // few hundred different numbers, each label drawn twice (over its shadow), so placing each
@@ -183,7 +182,7 @@ class GlyphText {
   static constexpr std::size_t kWays = 4, kSets = 256;
   // Each run's text, its characters packed (none is 0), looked through first.
   std::array<std::uint64_t, kSets * kWays> runKeys_{};
-  std::array<std::uint8_t, kSets> victims_{};           // the next place of each set to make way
+  std::array<std::uint8_t, kSets> victims_{};  // the next place of each set to make way
   std::array<Run, kSets * kWays> runs_{};
   // The texts that came once, by their characters' hash: the next time they are kept.
   static constexpr int kSeenBits = 12;
