@@ -175,7 +175,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) inline void BlendRowsWide(c
     if (r.fromLeft && r.room - i >= 8) {
       // The glyph's padding covers the rest of the step and leaves its words as they were, so
       // the whole step is read and written.
-#pragma GCC unroll 2
       for (qint64 y = 0; y < rows; ++y, image += stride, rest += 4 * pitch, terms += pitch) {
         auto* row = reinterpret_cast<__m256i*>(image);
         _mm256_storeu_si256(row, BlendStep(_mm256_loadu_si256(row), rest, terms, 0xFF, 0xFFFFFFFFu));
@@ -404,7 +403,9 @@ std::uint64_t Packed(std::string_view text) {
 GlyphText::Run* GlyphText::RunFor(std::string_view text, int yFraction) {
   static_assert(kRunLength == 8, "a run's text is packed into 64 bits");
   const std::uint64_t key = Packed(text);
-  if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction) return lastRun_;
+  const std::size_t length = text.size();
+  if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction && lastRun_->length == length)
+    return lastRun_;
   // A few texts to a set, so that the few hundred numbers of a chart do not keep taking each
   // other's places; the one to make way is chosen in turn.
   const std::size_t first = ((key * 0x9E3779B97F4A7C15u) >> 56) * kWays;
@@ -412,7 +413,7 @@ GlyphText::Run* GlyphText::RunFor(std::string_view text, int yFraction) {
   for (std::size_t way = 0; way < kWays; ++way) found |= unsigned{runKeys_[first + way] == key} << way;
   for (; found != 0; found &= found - 1) {
     Run& run = runs_[first + static_cast<std::size_t>(std::countr_zero(found))];
-    if (run.yFraction == yFraction) {
+    if (run.yFraction == yFraction && run.length == length) {
       lastKey_ = key, lastRun_ = &run;
       return &run;
     }
@@ -430,6 +431,7 @@ GlyphText::Run* GlyphText::RunFor(std::string_view text, int yFraction) {
   Run& run = runs_[slot];
   lastKey_ = key, lastRun_ = &run;
   run.yFraction = yFraction;
+  run.length = length;
   run.count = 0;
   run.fusesKnown = run.fuses = 0;
   run.left = run.top = std::numeric_limits<int>::max();

@@ -129,8 +129,9 @@ class GlyphText {
   // Each starts a cache line, with what every use reads first: a label's lookup and placing
   // then touch as few lines as its glyphs need.
   struct alignas(64) Run {
-    int yFraction = -1;   // of the baseline, in 64ths of a pixel
-    bool usable = false;  // whether every character has its glyph cached
+    int yFraction = -1;      // of the baseline, in 64ths of a pixel
+    std::size_t length = 0;  // the text's characters: a NUL packs as no character
+    bool usable = false;     // whether every character has its glyph cached
     // By how many words to the right a shadow one row down may be blended together with the
     // text, glyph by glyph (bit n for n words): those learnt, and those found to allow it.
     std::uint8_t fusesKnown = 0, fuses = 0;
@@ -180,7 +181,7 @@ class GlyphText {
   std::array<Mask*, kCharacters.size() * 64> near_{};
   // Runs by their text's characters, in sets of kWays places chosen by the characters.
   static constexpr std::size_t kWays = 4, kSets = 256;
-  // Each run's text, its characters packed (none is 0), looked through first.
+  // Each run's text, its characters packed, looked through first.
   std::array<std::uint64_t, kSets * kWays> runKeys_{};
   std::array<std::uint8_t, kSets> victims_{};  // the next place of each set to make way
   std::array<Run, kSets * kWays> runs_{};
