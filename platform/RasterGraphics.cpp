@@ -18,8 +18,8 @@
 #include <unordered_map>
 
 #include "platform/Text.h"
-#include "platform/detail/Coverage.h"
-#include "platform/detail/GlyphText.h"
+#include "platform/raster/Coverage.h"
+#include "platform/raster/GlyphText.h"
 #include "platform/detail/PaintTarget.h"
 
 namespace zp {

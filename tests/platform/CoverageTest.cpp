@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/RasterGraphics.h"
-#include "platform/detail/Coverage.h"
+#include "platform/raster/Coverage.h"
 #include "platform/detail/PaintTarget.h"
 #include "support/ImageDifference.h"
 

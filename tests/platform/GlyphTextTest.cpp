@@ -15,7 +15,7 @@
 #include "platform/Picture.h"
 #include "platform/RasterGraphics.h"
 #include "platform/Text.h"
-#include "platform/detail/GlyphText.h"
+#include "platform/raster/GlyphText.h"
 #include "platform/detail/PictureImage.h"
 #include "support/ImageDifference.h"
 

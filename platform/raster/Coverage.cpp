@@ -1,4 +1,4 @@
-#include "platform/detail/Coverage.h"
+#include "platform/raster/Coverage.h"
 
 #include <QRgb>
 #include <algorithm>
@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "platform/raster/Pixel.h"
 
 namespace zp::detail {
 
@@ -15,16 +17,7 @@ namespace {
 // screen) is filled band by band, so the cells never grow past a few megabytes.
 constexpr std::size_t kCellBudget = std::size_t{1} << 20;
 
-// x scaled by a / 255 in each of the four bytes, rounded, as the raster engine blends.
-inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
-  std::uint32_t t = (x & 0xFF00FFu) * a;
-  t = (t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8;
-  t &= 0xFF00FFu;
-  x = ((x >> 8) & 0xFF00FFu) * a;
-  x = x + ((x >> 8) & 0xFF00FFu) + 0x800080u;
-  x &= 0xFF00FF00u;
-  return x | t;
-}
+using raster::ByteMul;
 
 // The coverage of a cell from its accumulated signed area: winding counts of 1 or more fill,
 // or every other one does.

@@ -1,4 +1,4 @@
-#include "platform/detail/GlyphText.h"
+#include "platform/raster/GlyphText.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,6 +11,8 @@
 #ifdef __SSE2__
 #include <immintrin.h>
 #endif
+
+#include "platform/raster/Pixel.h"
 
 namespace zp::detail {
 
@@ -105,16 +107,7 @@ void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) 
 
 namespace {
 
-// Qt's scaling of a pixel by an 8-bit factor (its BYTE_MUL), two channels at a time.
-inline quint32 ByteMul(quint32 x, quint32 a) {
-  quint32 t = (x & 0xff00ff) * a;
-  t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-  t &= 0xff00ff;
-  x = ((x >> 8) & 0xff00ff) * a;
-  x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-  x &= 0xff00ff00;
-  return x | t;
-}
+using raster::ByteMul;
 
 // A glyph blends into a word as Qt's raster engine blends glyphs: the colour scaled by the
 // coverage (its term, worked out once per mask and colour) plus the word scaled by the rest,
