@@ -1,7 +1,4 @@
-#include <algorithm>
-#include <charconv>
 #include <span>
-#include <string_view>
 
 #include "chart/BarSlots.h"
 #include "chart/RendererSupport.h"
@@ -10,39 +7,6 @@
 #include "platform/Text.h"
 
 namespace zp {
-
-namespace {
-
-// One log line as Log writes it, the control's name and then the message, built in a buffer
-// that every line reuses: the chart logs a line per segment, and a million segments must not
-// cost a string per piece of each line.
-class LogLine {
- public:
-  explicit LogLine(const String& name) : line_(Buffer()) {
-    line_.clear();
-    line_ += name;
-  }
-  LogLine& operator<<(std::string_view text) {
-    line_ += text;
-    return *this;
-  }
-  // The digits CStr gives for an Integer.
-  LogLine& operator<<(Integer value) {
-    char digits[24];
-    line_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    return *this;
-  }
-  void Write() const { System::DebugLog(line_); }
-
- private:
-  static String& Buffer() {
-    static thread_local String buffer;
-    return buffer;
-  }
-  String& line_;
-};
-
-}  // namespace
 
 void Zentaplot::stackedBarChart(zp::Graphics& g) {
   SeriesReading reading(*this);
@@ -55,7 +19,7 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
 
   BarSlots x(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()), 2 * w, w);
   for (Integer j = 1; j <= n; ++j) {
-    (LogLine(Name) << " :: >>> Series: " << j << " of " << n).Write();
+    (logLine() << " :: >>> Series: " << j << " of " << n).Write();
     Integer posTop = SaturatingAdd(yzero, 1);
     Integer negTop = posTop;
     const std::span<const Double> values = (*reading)(j).Values();
@@ -130,24 +94,13 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
     addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), labelY);
   }
 
-  // The line is built after every other call, so nothing else can use the shared buffer meanwhile.
-  LogLine line(Name);
-  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom;
-  // The line's end, with a label's part, put together on the stack and added to the line at
-  // once: it comes with each of a million segments.
-  char end[96];
-  char* at = end;
-  auto put = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
-  put(")");
+  System::LogLine line = logLine();
+  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
   if (labelled) {
-    put(" : LTop: ");
-    at = std::to_chars(at, end + sizeof end / 2, labelY).ptr;  // the half holds any Integer
-    put(" w LHt: ");
-    at = std::to_chars(at, end + sizeof end, textHeight).ptr;
+    line << " : LTop: " << labelY << " w LHt: " << textHeight;
   } else if (labelValues) {
-    put(": Zero value so not showing.");
+    line << ": Zero value so not showing.";
   }
-  line << std::string_view(end, static_cast<std::size_t>(at - end));
   line.Write();
   return h;
 }
