@@ -1,3 +1,4 @@
+#include <cmath>
 #include <span>
 
 #include "chart/BarSlots.h"
@@ -7,6 +8,52 @@
 #include "platform/Text.h"
 
 namespace zp {
+
+namespace {
+
+// What a stack side is made of: the sum of its segments' whole values and how many are not 0.
+struct StackSide {
+  Double sum = 0;
+  Integer segments = 0;
+};
+
+struct StackSides {
+  StackSide up, down;
+};
+
+StackSides SidesOf(std::span<const Double> values) {
+  StackSides sides;
+  for (const Double v : values) {
+    const Integer value = CInt(v);
+    if (value == 0) continue;
+    StackSide& side = value < 0 ? sides.down : sides.up;
+    side.sum += AsDouble(value);  // in the order the segments stack, as they are drawn
+    ++side.segments;
+  }
+  return sides;
+}
+
+// Pixels from the zero line to the end of the given whole values stacked on one side. The
+// product comes before the one division: with a whole-numbered range the quotient is then a whole
+// number exactly where the true height is, so truncating it never takes a row from a segment
+// that ends on one.
+Double StackedHeight(const Zentaplot& z, Double stacked) {
+  const Double range = z.max - z.min;
+  if (range == 0) return 0;
+  return AsDouble(z.chartHeight) * std::fabs(stacked) / range;
+}
+
+// Whether a side's segments are on average under a pixel high: its exact height in pixels,
+// chartHeight x |sum of its whole values| / (max - min), is above 0 and below its number of
+// segments that are not 0. Stepped a whole pixel per segment, such a side would lose most of
+// its height to truncation, or all of it when every segment is under a pixel. NaN and infinite
+// heights fail the test and keep the stepping, whose every step saturates.
+bool UnderAPixelOnAverage(const Zentaplot& z, const StackSide& side) {
+  const Double height = StackedHeight(z, side.sum);
+  return height > 0 && height < AsDouble(side.segments);
+}
+
+}  // namespace
 
 void Zentaplot::stackedBarChart(zp::Graphics& g) {
   SeriesReading reading(*this);
@@ -23,10 +70,31 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
     Integer posTop = SaturatingAdd(yzero, 1);
     Integer negTop = posTop;
     const std::span<const Double> values = (*reading)(j).Values();
+    // A side of segments under a pixel on average is drawn from exact positions: each segment
+    // ends at the exact height of the whole values stacked up to it, truncated where drawn. The
+    // side then reaches its true height, and every segment that crosses a pixel row shows with
+    // the rows it crosses. Every other side keeps the whole-pixel stepping, each segment as high
+    // as its own value reaches.
+    const StackSides sides = SidesOf(values);
+    const bool exactUp = UnderAPixelOnAverage(*this, sides.up);
+    const bool exactDown = UnderAPixelOnAverage(*this, sides.down);
+    Double stackedUp = 0, stackedDown = 0;  // the whole values an exact side holds so far
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Double v = values[i];
+      const Integer value = CInt(v);
       const Color c = getPaletteColor(static_cast<Integer>(i) + 1);
-      const Integer h = stackedBarChartBar(g, x.X(), CInt(v), posTop, negTop, x.BarWidth(), c);
+      Integer h = 0;
+      if (value < 0 ? exactDown : exactUp) {
+        // The tops move by these heights, so they stay on the truncated exact height of the
+        // sum so far and the truncations never add up.
+        Double& stacked = value < 0 ? stackedDown : stackedUp;
+        const Integer below = CInt(StackedHeight(*this, stacked));
+        stacked += AsDouble(value);
+        h = SaturatingSub(CInt(StackedHeight(*this, stacked)), below);
+        stackedBarChartSegment(g, x.X(), value, h, posTop, negTop, x.BarWidth(), c);
+      } else {
+        h = stackedBarChartBar(g, x.X(), value, posTop, negTop, x.BarWidth(), c);
+      }
       // The side is chosen by the value as read: -0.5 draws as 0 and moves neither top.
       if (v < 0) {
         negTop = SaturatingAdd(negTop, h);
@@ -65,6 +133,12 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
 Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value, Integer posTop, Integer negTop,
                                       Integer width, Color c) {
   const Integer h = valueHeight(AsDouble(value));
+  stackedBarChartSegment(g, x, value, h, posTop, negTop, width, c);
+  return h;
+}
+
+void Zentaplot::stackedBarChartSegment(zp::Graphics& g, Integer x, Integer value, Integer h, Integer posTop,
+                                       Integer negTop, Integer width, Color c) {
   const Integer top = value < 0 ? SaturatingAdd(negTop, 1) : SaturatingSub(SaturatingSub(posTop, h), 1);
   const Integer bottom = SaturatingAdd(top, h);
 
@@ -94,6 +168,7 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
     addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), labelY);
   }
 
+  // The line tells the rows actually drawn.
   System::LogLine line = logLine();
   line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
   if (labelled) {
@@ -102,7 +177,6 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
     line << ": Zero value so not showing.";
   }
   line.Write();
-  return h;
 }
 
 void Zentaplot::stackedBarChartSeriesValue(zp::Graphics& g, const String& values, Integer x) {

@@ -196,6 +196,10 @@ class Zentaplot : public Canvas {
   // A series' total centred at x, its baseline chosen by seriesValueLocation: high is how far
   // the series reaches above the zero line, low how far below.
   void drawSeriesTotal(zp::Graphics& g, Double sum, Double high, Double low, Integer x);
+  // A stack segment h pixels high, placed against the tops as stackedBarChartBar places it, with
+  // its shadow strips, its value label and its log line.
+  void stackedBarChartSegment(zp::Graphics& g, Integer x, Integer value, Integer h, Integer posTop, Integer negTop,
+                              Integer width, Color c);
 };
 
 }  // namespace zp
