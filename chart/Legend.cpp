@@ -56,8 +56,9 @@ void Zentaplot::calcLegendScale() {
                       static_cast<Double>(entries) *
                           (static_cast<Double>(legendTextHeight) + static_cast<Double>(legendLineSpacing)) +
                       lP);
-  Log(" :: Legend Info: legendTextHeight=" + Str(legendTextHeight) + "; legendWidth=" + Str(legendWidth) +
-      "; legendHeight=" + Str(legendHeight) + "; legendNodeSize=" + Str(legendNodeSize));
+  (logLine() << " :: Legend Info: legendTextHeight=" << legendTextHeight << "; legendWidth=" << legendWidth
+             << "; legendHeight=" << legendHeight << "; legendNodeSize=" << legendNodeSize)
+      .Write();
 }
 
 void Zentaplot::drawLegend() { drawLegend(Deref(Graphics())); }

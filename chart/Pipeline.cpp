@@ -76,7 +76,7 @@ void Zentaplot::fillBackground(zp::Graphics* g, Integer width, Integer height) {
     g->ForeColor = bgcolor;
     g->FillRect(0, 0, width, height);
   } catch (const NilObjectException& e) {
-    Log(" :: Problem in clearChart method. " + e.Message);
+    (logLine() << " :: Problem in clearChart method. " << e.Message).Write();
   } catch (const std::exception&) {
     // A failed fill leaves an old background at worst; the drawing itself goes on.
   }

@@ -28,7 +28,7 @@ void Zentaplot::drawRules(zp::Graphics& g) {
     Integer p = CInt(std::pow(10.0, static_cast<Double>(digits - 1)));
     step = Round(step / static_cast<Double>(p)) * static_cast<Double>(p);
   }
-  Log(" :: nGridStep=" + Str(step) + "; nRuleLeft=" + Str(ruleLeft) + "; ruleWidth=" + Str(ruleWidth));
+  (logLine() << " :: nGridStep=" << Str(step) << "; nRuleLeft=" << ruleLeft << "; ruleWidth=" << ruleWidth).Write();
   // An empty range has no scale to place a rule by, and a step of 0 would mark the same row
   // for ever: neither gets a rule, but the zero line still stands where yzero was left.
   if (range != 0 && step > 0) {

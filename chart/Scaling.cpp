@@ -84,7 +84,7 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
 
   if (max != min) {
     yzero = CInt(static_cast<Double>(chartHeight) * (max / (max - min)) + static_cast<Double>(marginTop));
-    Log(" :: yZero: " + Str(yzero));
+    (logLine() << " :: yZero: " << yzero).Write();
   }
 }
 

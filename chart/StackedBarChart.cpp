@@ -1,7 +1,5 @@
-#include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <span>
-#include <string_view>
 
 #include "chart/BarSlots.h"
 #include "chart/RendererSupport.h"
@@ -13,34 +11,47 @@ namespace zp {
 
 namespace {
 
-// One log line as Log writes it, the control's name and then the message, built in a buffer
-// that every line reuses: the chart logs a line per segment, and a million segments must not
-// cost a string per piece of each line.
-class LogLine {
- public:
-  explicit LogLine(const String& name) : line_(Buffer()) {
-    line_.clear();
-    line_ += name;
-  }
-  LogLine& operator<<(std::string_view text) {
-    line_ += text;
-    return *this;
-  }
-  // The digits CStr gives for an Integer.
-  LogLine& operator<<(Integer value) {
-    char digits[24];
-    line_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-    return *this;
-  }
-  void Write() const { System::DebugLog(line_); }
-
- private:
-  static String& Buffer() {
-    static thread_local String buffer;
-    return buffer;
-  }
-  String& line_;
+// What a stack side is made of: the sum of its segments' whole values and how many are not 0.
+struct StackSide {
+  Double sum = 0;
+  Integer segments = 0;
 };
+
+struct StackSides {
+  StackSide up, down;
+};
+
+StackSides SidesOf(std::span<const Double> values) {
+  StackSides sides;
+  for (const Double v : values) {
+    const Integer value = CInt(v);
+    if (value == 0) continue;
+    StackSide& side = value < 0 ? sides.down : sides.up;
+    side.sum += AsDouble(value);  // in the order the segments stack, as they are drawn
+    ++side.segments;
+  }
+  return sides;
+}
+
+// Pixels from the zero line to the end of the given whole values stacked on one side. The
+// product comes before the one division: with a whole-numbered range the quotient is then a whole
+// number exactly where the true height is, so truncating it never takes a row from a segment
+// that ends on one.
+Double StackedHeight(const Zentaplot& z, Double stacked) {
+  const Double range = z.max - z.min;
+  if (range == 0) return 0;
+  return AsDouble(z.chartHeight) * std::fabs(stacked) / range;
+}
+
+// Whether a side's segments are on average under a pixel high: its exact height in pixels,
+// chartHeight x |sum of its whole values| / (max - min), is above 0 and below its number of
+// segments that are not 0. Stepped a whole pixel per segment, such a side would lose most of
+// its height to truncation, or all of it when every segment is under a pixel. NaN and infinite
+// heights fail the test and keep the stepping, whose every step saturates.
+bool UnderAPixelOnAverage(const Zentaplot& z, const StackSide& side) {
+  const Double height = StackedHeight(z, side.sum);
+  return height > 0 && height < AsDouble(side.segments);
+}
 
 }  // namespace
 
@@ -55,14 +66,35 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
 
   BarSlots x(AsDouble(marginLeft) + w + AsDouble(leftLegendOffset()), 2 * w, w);
   for (Integer j = 1; j <= n; ++j) {
-    (LogLine(Name) << " :: >>> Series: " << j << " of " << n).Write();
+    (logLine() << " :: >>> Series: " << j << " of " << n).Write();
     Integer posTop = SaturatingAdd(yzero, 1);
     Integer negTop = posTop;
     const std::span<const Double> values = (*reading)(j).Values();
+    // A side of segments under a pixel on average is drawn from exact positions: each segment
+    // ends at the exact height of the whole values stacked up to it, truncated where drawn. The
+    // side then reaches its true height, and every segment that crosses a pixel row shows with
+    // the rows it crosses. Every other side keeps the whole-pixel stepping, each segment as high
+    // as its own value reaches.
+    const StackSides sides = SidesOf(values);
+    const bool exactUp = UnderAPixelOnAverage(*this, sides.up);
+    const bool exactDown = UnderAPixelOnAverage(*this, sides.down);
+    Double stackedUp = 0, stackedDown = 0;  // the whole values an exact side holds so far
     for (std::size_t i = 0; i < values.size(); ++i) {
       const Double v = values[i];
+      const Integer value = CInt(v);
       const Color c = getPaletteColor(static_cast<Integer>(i) + 1);
-      const Integer h = stackedBarChartBar(g, x.X(), CInt(v), posTop, negTop, x.BarWidth(), c);
+      Integer h = 0;
+      if (value < 0 ? exactDown : exactUp) {
+        // The tops move by these heights, so they stay on the truncated exact height of the
+        // sum so far and the truncations never add up.
+        Double& stacked = value < 0 ? stackedDown : stackedUp;
+        const Integer below = CInt(StackedHeight(*this, stacked));
+        stacked += AsDouble(value);
+        h = SaturatingSub(CInt(StackedHeight(*this, stacked)), below);
+        stackedBarChartSegment(g, x.X(), value, h, posTop, negTop, x.BarWidth(), c);
+      } else {
+        h = stackedBarChartBar(g, x.X(), value, posTop, negTop, x.BarWidth(), c);
+      }
       // The side is chosen by the value as read: -0.5 draws as 0 and moves neither top.
       if (v < 0) {
         negTop = SaturatingAdd(negTop, h);
@@ -101,6 +133,12 @@ void Zentaplot::stackedBarChart(zp::Graphics& g) {
 Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value, Integer posTop, Integer negTop,
                                       Integer width, Color c) {
   const Integer h = valueHeight(AsDouble(value));
+  stackedBarChartSegment(g, x, value, h, posTop, negTop, width, c);
+  return h;
+}
+
+void Zentaplot::stackedBarChartSegment(zp::Graphics& g, Integer x, Integer value, Integer h, Integer posTop,
+                                       Integer negTop, Integer width, Color c) {
   const Integer top = value < 0 ? SaturatingAdd(negTop, 1) : SaturatingSub(SaturatingSub(posTop, h), 1);
   const Integer bottom = SaturatingAdd(top, h);
 
@@ -130,26 +168,15 @@ Integer Zentaplot::stackedBarChartBar(zp::Graphics& g, Integer x, Integer value,
     addValueLabel(AsDouble(value), CInt(AsDouble(x) + AsDouble(width) / 2), labelY);
   }
 
-  // The line is built after every other call, so nothing else can use the shared buffer meanwhile.
-  LogLine line(Name);
-  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom;
-  // The line's end, with a label's part, put together on the stack and added to the line at
-  // once: it comes with each of a million segments.
-  char end[96];
-  char* at = end;
-  auto put = [&](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
-  put(")");
+  // The line tells the rows actually drawn.
+  System::LogLine line = logLine();
+  line << " :: Stacked Bar value: " << value << " (" << top << " to " << bottom << ")";
   if (labelled) {
-    put(" : LTop: ");
-    at = std::to_chars(at, end + sizeof end / 2, labelY).ptr;  // the half holds any Integer
-    put(" w LHt: ");
-    at = std::to_chars(at, end + sizeof end, textHeight).ptr;
+    line << " : LTop: " << labelY << " w LHt: " << textHeight;
   } else if (labelValues) {
-    put(": Zero value so not showing.");
+    line << ": Zero value so not showing.";
   }
-  line << std::string_view(end, static_cast<std::size_t>(at - end));
   line.Write();
-  return h;
 }
 
 void Zentaplot::stackedBarChartSeriesValue(zp::Graphics& g, const String& values, Integer x) {

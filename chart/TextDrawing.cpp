@@ -43,7 +43,7 @@ void Zentaplot::drawCenteredString(const String& s, Integer x, Integer y, zp::Gr
 }
 
 void Zentaplot::drawTitle(zp::Graphics& g) {
-  Log(" :: titleFont: " + g.TextFont + "; titleFontSize: " + Str(g.TextSize));
+  (logLine() << " :: titleFont: " << g.TextFont << "; titleFontSize: " << Str(g.TextSize)).Write();
   g.TextSize = static_cast<Double>(titleTextSize);
   // The title is drawn in its own colour, not in whatever the plot happened to leave set.
   g.ForeColor = titleColor;

@@ -8,7 +8,7 @@ namespace zp {
 Zentaplot::Zentaplot() = default;
 Zentaplot::~Zentaplot() = default;
 
-void Zentaplot::Log(const String& message) const { System::DebugLog(Name + message); }
+void Zentaplot::Log(std::string_view message) const { (logLine() << message).Write(); }
 
 void Zentaplot::Event_Open() {
   Log(" :: ===== Zentaplot Start =====");

@@ -4,6 +4,7 @@
 #include "chart/Model.h"
 #include "chart/SeriesValues.h"
 #include "platform/Control.h"
+#include "platform/System.h"
 
 namespace zp {
 
@@ -151,7 +152,9 @@ class Zentaplot : public Canvas {
   void drawValueLabels(zp::Graphics& g);
 
   // One log line: the control's name followed by the message, which begins with " :: ".
-  void Log(const String& message) const;
+  void Log(std::string_view message) const;
+  // The same line put together from pieces after the name, for messages with numbers in them.
+  System::LogLine logLine() const { return System::LogLine(Name); }
 
   // ---- Shared by the drawing operations ----
   // The background fill and the plot outline of a drawing, on the surface it draws on.
@@ -193,6 +196,10 @@ class Zentaplot : public Canvas {
   // A series' total centred at x, its baseline chosen by seriesValueLocation: high is how far
   // the series reaches above the zero line, low how far below.
   void drawSeriesTotal(zp::Graphics& g, Double sum, Double high, Double low, Integer x);
+  // A stack segment h pixels high, placed against the tops as stackedBarChartBar places it, with
+  // its shadow strips, its value label and its log line.
+  void stackedBarChartSegment(zp::Graphics& g, Integer x, Integer value, Integer h, Integer posTop, Integer negTop,
+                              Integer width, Color c);
 };
 
 }  // namespace zp

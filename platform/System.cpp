@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +38,7 @@ class LogBuffer {
     return *buffer;
   }
 
-  void Add(const String& line) {
+  void Add(std::string_view line) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!pending_.empty() && pending_.size() + line.size() + 1 > kBlock) WriteLocked();
@@ -57,6 +58,15 @@ class LogBuffer {
     }
   }
 
+  // The line buffer, for one line at a time: nullptr while another line has it.
+  System::LogLine::Buffer* TakeLineBuffer() noexcept {
+    return lineBusy_.exchange(true, std::memory_order_acquire) ? nullptr : &line_;
+  }
+  void ReturnLineBuffer() noexcept {
+    if (line_.size > 4 * kBlock) line_ = NewLineBuffer();  // one outsized line keeps no memory
+    lineBusy_.store(false, std::memory_order_release);
+  }
+
   void Flush(bool forGood = false) noexcept {
     flushPosted_ = false;
     std::lock_guard<std::mutex> lock(mutex_);
@@ -66,6 +76,9 @@ class LogBuffer {
 
  private:
   LogBuffer() { pending_.reserve(kBlock); }
+
+  // Room for any of a chart's usual lines.
+  static System::LogLine::Buffer NewLineBuffer() { return {std::make_unique<char[]>(256), 256}; }
 
   void WriteLocked() noexcept {
     if (pending_.empty()) return;
@@ -80,15 +93,40 @@ class LogBuffer {
   String pending_;
   bool unbuffered_ = false;
   std::atomic<bool> flushPosted_{false};  // a flush waits in the event loop
+  System::LogLine::Buffer line_ = NewLineBuffer();  // the buffer every LogLine reuses
+  std::atomic<bool> lineBusy_{false};                // a line has it
 };
 }  // namespace
 
-void System::DebugLog(const String& line) {
+void System::DebugLog(std::string_view line) {
   if (Sink()) {
-    Sink()(line);
+    Sink()(String(line));
     return;
   }
   LogBuffer::Instance().Add(line);
+}
+
+System::LogLine::LogLine(std::string_view start) {
+  System::LogLine::Buffer* shared = LogBuffer::Instance().TakeLineBuffer();
+  buffer_ = shared != nullptr ? shared : &own_;
+  at_ = Begin();
+  end_ = at_ + buffer_->size;
+  *this << start;
+}
+
+System::LogLine::~LogLine() {
+  if (buffer_ != &own_) LogBuffer::Instance().ReturnLineBuffer();
+}
+
+void System::LogLine::Grow(std::size_t more) {
+  const std::size_t used = static_cast<std::size_t>(at_ - Begin());
+  const std::size_t size = std::max({std::size_t{64}, 2 * buffer_->size, used + more});
+  auto grown = std::make_unique<char[]>(size);
+  if (used > 0) std::memcpy(grown.get(), Begin(), used);
+  // The log's buffer keeps its new size for the lines after this one.
+  *buffer_ = {std::move(grown), size};
+  at_ = Begin() + used;
+  end_ = Begin() + size;
 }
 
 void System::FlushDebugLog() noexcept { LogBuffer::Instance().Flush(); }

@@ -1,6 +1,8 @@
 // The stacked bar, line and pie charts through the whole pipeline: real pixels on a picture,
 // and inputs that leave the formulas without a sound answer.
 #include <QImage>
+#include <random>
+#include <set>
 
 #include "RendererFixture.h"
 #include "platform/Picture.h"
@@ -97,6 +99,79 @@ TEST_F(RendererPictureTest, TenThousandBarsOrStacksColourEveryColumnOfThePlot) {
     int empty = 0;
     for (int x = 3; x <= 700; ++x) empty += At(image, x, row) == chart.bgcolor ? 1 : 0;
     EXPECT_EQ(empty, 0) << type;
+  }
+}
+
+TEST_F(RendererPictureTest, AThousandSubPixelSegmentsFillTheStackToTheRowsOfItsSums) {
+  chart.chartType = ChartType::stackedBar;
+  chart.labelValues = false;
+  chart.labelSeries = false;
+  chart.rules = RuleStyle::none;
+  chart.shadowSize = 0;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> pick(-100, 100);
+  String list;
+  Integer up = 0, down = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const int v = pick(random);
+    (v < 0 ? down : up) += v;
+    list += (i ? "," : "") + std::to_string(v);
+  }
+  chart.addSeries("A", list);
+  // The demo's window: a plot 724 x 298 with one stack in its middle third.
+  const QImage& image = Draw(728, 325);
+  const Integer range = static_cast<Integer>(chart.max - chart.min);
+  ASSERT_EQ(static_cast<Double>(range), chart.max - chart.min);
+  const Integer upRows = 298 * up / range, downRows = 298 * -down / range;
+  ASSERT_GT(upRows, 50);
+  ASSERT_GT(downRows, 50);
+
+  const int x = 364, zero = static_cast<int>(chart.yzero);
+  std::set<Color> colours;
+  for (int y = 26; y < 323; ++y) {
+    const bool inStack = (y >= zero - upRows && y < zero) || (y >= zero + 2 && y < zero + 2 + downRows);
+    const Color c = At(image, x, y);
+    EXPECT_EQ(c != chart.bgcolor, inStack) << "row " << y;
+    if (inStack) colours.insert(c);
+  }
+  // A segment shows wherever it crosses a row: the stack is striped in the palette's colours.
+  EXPECT_GE(colours.size(), 8u);
+}
+
+TEST_F(RendererPictureTest, ASubPixelStackLooksLikeOneSegmentOfItsHeightWithItsShadow) {
+  chart.chartType = ChartType::stackedBar;
+  chart.labelValues = false;
+  chart.labelSeries = false;
+  chart.rules = RuleStyle::none;
+  chart.autoScale = false;
+  chart.shadowSize = 3;
+  // Half a row a unit on a 200-row plot: forty ones are 20 rows, as one 40 is.
+  String ones = "1";
+  for (int i = 1; i < 40; ++i) ones += ",1";
+  const std::pair<Double, Double> ranges[] = {{0, 400}, {-400, 0}};
+  for (const auto& [low, high] : ranges) {
+    const String sign = low < 0 ? "-" : "";
+    String many = sign + ones;
+    for (std::size_t at = 0; (at = many.find(',', at)) != String::npos; ++at) many.insert(at + 1, sign);
+    chart.min = low;
+    chart.max = high;
+    chart.clearValues();
+    chart.addSeries("A", many);
+    const QImage exact = Draw(304, 227).copy();
+    chart.clearValues();
+    chart.addSeries("A", sign + "40");
+    const QImage whole = Draw(304, 227).copy();
+
+    int stack = 0;
+    for (int y = 0; y < 227; ++y) {
+      for (int x = 0; x < 304; ++x) {
+        const Color a = At(exact, x, y), b = At(whole, x, y);
+        ASSERT_EQ(a == chart.bgcolor, b == chart.bgcolor) << sign << " at " << x << ", " << y;
+        ASSERT_EQ(a == chart.shadowColor, b == chart.shadowColor) << sign << " at " << x << ", " << y;
+        stack += a != chart.bgcolor && a != chart.shadowColor && x > 2 && x < 301 && y > 0 && y < 226 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(stack, 100 * 20) << sign;
   }
 }
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
 
 #include "chart/Zentaplot.h"
 #include "RendererFixture.h"
@@ -19,6 +22,17 @@ class StackedBarTest : public test::RendererTest {
   }
 
   std::vector<Box> Fills() const { return BoxesOf(g.Of(Op::FillRect)); }
+
+  // One series alone on a range of the test's choosing, its log starting empty.
+  void DrawAlone(const String& values, bool autoScale, Double min, Double max) {
+    chart.clearValues();
+    log.lines.clear();
+    chart.addSeries("A", values);
+    chart.autoScale = autoScale;
+    chart.min = min;
+    chart.max = max;
+    Draw(g);
+  }
 
 };
 
@@ -201,25 +215,28 @@ TEST_F(StackedBarTest, ALegendShownAtTheLeftMovesTheStacks) {
 
 TEST_F(StackedBarTest, AZeroRangeDrawsFlatSegmentsOnTheZeroRow) {
   struct Case {
-    const char* values;
+    String values;
     bool autoScale;
     Double min, max;
   };
-  const Case cases[] = {{"0,0", true, 0, 0}, {"0.5,0.7", true, 0, 0}, {"3,-2", false, 5, 5}};
+  // A thousand ones, alternately up and down: under a pixel each on any plot with a scale.
+  String ones = "1";
+  for (int i = 1; i < 1000; ++i) ones += i % 2 ? ",-1" : ",1";
+  const Double inf = std::numeric_limits<Double>::infinity(), nan = std::numeric_limits<Double>::quiet_NaN();
+  const Case cases[] = {{"0,0", true, 0, 0},   {"0.5,0.7", true, 0, 0},    {"3,-2", false, 5, 5},
+                        {ones, false, 5, 5},   {ones, false, 0, inf},      {ones, false, -inf, inf},
+                        {ones, false, 0, nan}};
   for (const Case& c : cases) {
-    chart.clearValues();
-    chart.addSeries("A", c.values);
-    chart.autoScale = c.autoScale;
-    chart.min = c.min;
-    chart.max = c.max;
-    chart.yzero = 125;
-    Draw(g);
+    chart.yzero = 125;  // where a range without a scale leaves it
+    DrawAlone(c.values, c.autoScale, c.min, c.max);
     for (const Call& fill : g.Of(Op::FillRect)) {
       if (fill.color == kShadow) continue;  // a negative segment's bottom strip keeps its size
-      EXPECT_EQ(fill.h, 0) << c.values;
-      EXPECT_GE(fill.y, 124);
-      EXPECT_LE(fill.y, 127);
+      ASSERT_EQ(fill.h, 0) << c.values.size() << " " << c.min << " " << c.max;
+      ASSERT_GE(fill.y, chart.yzero - 1) << c.values.size() << " " << c.min << " " << c.max;
+      ASSERT_LE(fill.y, chart.yzero + 2) << c.values.size() << " " << c.min << " " << c.max;
     }
+    const auto segments = static_cast<std::size_t>(std::count(c.values.begin(), c.values.end(), ',') + 1);
+    EXPECT_EQ(LogWith({"Stacked Bar value"}).size(), segments) << c.values.size() << " " << c.min << " " << c.max;
   }
 }
 
@@ -301,4 +318,184 @@ TEST_F(StackedBarTest, TenThousandStacksOnSevenHundredPixelsCoverThePlot) {
   EXPECT_EQ(ups.back().x, 701);
   EXPECT_EQ(Columns(ups), 700u);
   EXPECT_EQ(LogWith({">>>", "Stacked Bar"}).size(), 30000u);
+}
+
+namespace {
+
+// Whole values of -100 to 100 in a fixed random order, and their comma list.
+std::vector<Integer> RandomWholeValues(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> pick(-100, 100);
+  std::vector<Integer> values(count);
+  for (Integer& v : values) v = pick(random);
+  return values;
+}
+
+String ListOf(const std::vector<Integer>& values) {
+  String list;
+  for (Integer v : values) list += (list.empty() ? "" : ",") + std::to_string(v);
+  return list;
+}
+
+// Whole rows from the zero line to the end of `stacked` units on a plot `height` rows high that
+// spans a whole-numbered `range`: the exact quotient, rounded down, in integers (the products
+// here stay far inside an Integer).
+Integer RowsFor(Integer height, Integer stacked, Integer range) {
+  return height * (stacked < 0 ? -stacked : stacked) / range;
+}
+
+// Where a stack of whole values drawn from their exact positions puts each segment: a positive
+// one (or 0) from the rows its side reached before it to those it reaches with it, upward from
+// the zero row; a negative one the same way downward from the row two below it.
+std::vector<Box> ExactStack(const std::vector<Integer>& values, Integer x, Integer width, Integer yzero, Integer height,
+                            Integer range) {
+  std::vector<Box> boxes;
+  Integer up = 0, down = 0;
+  for (Integer v : values) {
+    Integer& stacked = v < 0 ? down : up;
+    const Integer before = RowsFor(height, stacked, range);
+    stacked += v;
+    const Integer after = RowsFor(height, stacked, range);
+    const Integer top = v < 0 ? yzero + 2 + before : yzero - after;
+    boxes.push_back({x, top, width, after - before, 0});
+  }
+  return boxes;
+}
+
+}  // namespace
+
+TEST_F(StackedBarTest, AThousandRandomValuesReachTheStacksTrueHeightOnBothSidesAndEverySegmentShows) {
+  g = Surface(728, 325);  // the demo's plot: 724 x 298
+  chart.shadowSize = 0;   // every fill is a segment
+  const std::vector<Integer> values = RandomWholeValues(1000, 20261213);
+  chart.addSeries("A", ListOf(values));
+  Draw(g);
+
+  const Double range = chart.max - chart.min;
+  ASSERT_GT(range, 0);
+  ASSERT_EQ(range, std::floor(range)) << "the automatic range is whole";
+  const std::vector<Call> fills = g.Of(Op::FillRect);
+  ASSERT_EQ(fills.size(), values.size());
+  // The stack fills the middle third of the plot: 241 1/3 wide, from column 2 + 241 1/3.
+  const std::vector<Box> expected = ExactStack(values, 243, 241, chart.yzero, 298, static_cast<Integer>(range));
+  std::vector<Box> drawn = BoxesOf(fills);
+  for (Box& b : drawn) b.color = 0;
+  EXPECT_EQ(drawn, expected);
+
+  // The stack ends at the rows of the sums of its sides, and a segment shows wherever its span
+  // crosses a row: here a few hundred of them.
+  Integer up = 0, down = 0, shown = 0, top = chart.yzero, bottom = chart.yzero + 2;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    (values[i] < 0 ? down : up) += values[i];
+    shown += drawn[i].h > 0 ? 1 : 0;
+    top = std::min(top, drawn[i].y);
+    bottom = std::max(bottom, drawn[i].y + drawn[i].h);
+  }
+  EXPECT_EQ(top, chart.yzero - RowsFor(298, up, static_cast<Integer>(range)));
+  EXPECT_EQ(bottom, chart.yzero + 2 + RowsFor(298, down, static_cast<Integer>(range)));
+  EXPECT_GT(shown, 200);
+
+  // Each log line tells the rows its segment was drawn on, and the label stands by them: on the
+  // top row's text height below for a positive value, two rows above the bottom otherwise.
+  const std::vector<String> lines = LogWith({"Stacked Bar value"});
+  const std::vector<Text> labels = Labels();
+  ASSERT_EQ(lines.size(), values.size());
+  ASSERT_EQ(labels.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const Box& b = expected[i];
+    const Integer labelY = values[i] > 0 ? b.y + 15 : b.y + b.h - 2;
+    EXPECT_EQ(lines[i], "ZT :: Stacked Bar value: " + std::to_string(values[i]) + " (" + std::to_string(b.y) +
+                            " to " + std::to_string(b.y + b.h) + ") : LTop: " + std::to_string(labelY) +
+                            " w LHt: 15")
+        << i;
+    EXPECT_EQ(labels[i].y, labelY) << i;
+  }
+}
+
+TEST_F(StackedBarTest, ASideTakesExactPositionsOnlyWhenItsHeightIsBelowItsNumberOfSegments) {
+  struct Case {
+    const char* values;
+    Double min, max;  // a 200-row plot: 0 to 400 gives half a row a unit
+    std::vector<String> spans;
+  };
+  const Case cases[] = {
+      // 2 rows for 4 segments: each ends at half a row more, truncated.
+      {"1,1,1,1", 0, 400, {"(225 to 225)", "(224 to 225)", "(224 to 224)", "(223 to 224)"}},
+      // 2 rows for 2 segments: whole-pixel steps of 1 and 0, as always.
+      {"3,1", 0, 400, {"(224 to 225)", "(224 to 224)"}},
+      // A zero is no segment of its side: still 2 rows for 2.
+      {"3,1,0", 0, 400, {"(224 to 225)", "(224 to 224)", "(224 to 224)"}},
+      // 2.5 rows for 3: the ends at 1.5, 2 and 2.5 rows.
+      {"3,1,1", 0, 400, {"(224 to 225)", "(223 to 224)", "(223 to 223)"}},
+      // Whole values: -0.5 and -0 are zeros at the positive top, 3.9 is a 3.
+      {"1,-0.5,1,-0,1,3.9", 0, 400,
+       {"(225 to 225)", "(225 to 225)", "(224 to 225)", "(224 to 224)", "(224 to 224)", "(222 to 224)"}},
+      // Downward from the row two below the zero row (25).
+      {"-1,-1,-1,-1", -400, 0, {"(27 to 27)", "(27 to 28)", "(28 to 28)", "(28 to 29)"}},
+      {"-3,-1", -400, 0, {"(27 to 28)", "(28 to 28)"}},
+      // Each side decides for itself, at a quarter row a unit: 1.5 rows for 3 up, 3 rows for 1
+      // down (zero row 125).
+      {"2,-12,2,2", -400, 400, {"(125 to 125)", "(127 to 130)", "(124 to 125)", "(124 to 124)"}},
+  };
+  chart.labelValues = false;
+  for (const Case& c : cases) {
+    DrawAlone(c.values, false, c.min, c.max);
+    std::vector<String> spans;
+    for (const String& line : LogWith({"Stacked Bar value"})) spans.push_back(line.substr(line.find('(')));
+    EXPECT_EQ(spans, c.spans) << c.values;
+  }
+}
+
+namespace {
+
+// A surface that keeps only what a million segments need to be checked by: for each side of the
+// zero row, how many segments it got, how many of them are higher than 0 and how far they reach.
+class SideExtents : public RecordingGraphics {
+ public:
+  struct Side {
+    Integer fills = 0, shown = 0;
+    Integer top = std::numeric_limits<Integer>::max(), bottom = std::numeric_limits<Integer>::min();
+  };
+  SideExtents(Integer width, Integer height, Integer zeroRow) : RecordingGraphics(width, height), zeroRow_(zeroRow) {}
+  void FillRect(Integer, Integer y, Integer, Integer h) override {
+    Side& side = y <= zeroRow_ ? up : down;
+    ++side.fills;
+    if (h <= 0) return;
+    ++side.shown;
+    side.top = std::min(side.top, y);
+    side.bottom = std::max(side.bottom, y + h);
+  }
+  Side up, down;
+
+ private:
+  Integer zeroRow_;
+};
+
+}  // namespace
+
+TEST_F(StackedBarTest, AMillionAlternatingValuesFillTheirSidesRowByRow) {
+  // 500,000 ones up and as many down over -600,000 to 600,000 on 200 rows: 83 1/3 rows a side
+  // from the zero row 125, and one row for every segment that crosses one.
+  String values;
+  values.reserve(3'000'000);
+  for (int i = 0; i < 1'000'000; ++i) values += i % 2 ? ",-1" : (i ? ",1" : "1");
+  chart.addSeries("A", values);
+  chart.labelValues = false;
+  chart.shadowSize = 0;  // every fill is a segment
+  Integer lines = 0;
+  const System::LogSink old = System::SetDebugLogSink([&](const String&) { ++lines; });
+  SideExtents surface(304, 227, 125);
+  (chart.*renderer)(surface);
+  System::SetDebugLogSink(old);
+
+  ASSERT_EQ(chart.yzero, 125);
+  EXPECT_EQ(surface.up.fills, 500000);
+  EXPECT_EQ(surface.up.shown, 83);
+  EXPECT_EQ(surface.up.top, 125 - 83);
+  EXPECT_EQ(surface.up.bottom, 125);
+  EXPECT_EQ(surface.down.fills, 500000);
+  EXPECT_EQ(surface.down.shown, 83);
+  EXPECT_EQ(surface.down.top, 127);
+  EXPECT_EQ(surface.down.bottom, 127 + 83);
+  EXPECT_EQ(lines, 1'000'000 + 2);  // a line per segment, the series' line and the zero row's
 }
