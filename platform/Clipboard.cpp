@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "platform/detail/PictureImage.h"
 
@@ -18,7 +19,18 @@ ClipboardHandler& Handler() {
 Clipboard::Clipboard() = default;
 Clipboard::~Clipboard() = default;
 
+namespace {
+OutOfMemoryException CannotPut(const String& reason) {
+  return OutOfMemoryException("Cannot put the picture on the clipboard: " + reason);
+}
+}  // namespace
+
 void Clipboard::SetPicture(Ref<zp::Picture> picture) {
+  // A picture without its pixels would leave an empty clipboard behind a copy that seemed to
+  // work; what the clipboard held before stays, and the caller learns why.
+  if (picture && !closed_) {
+    if (const String missing = detail::MissingPixels(*picture); !missing.empty()) throw CannotPut(missing);
+  }
   picture_ = std::move(picture);
   if (!picture_ || closed_) return;
   if (Handler()) {
@@ -29,7 +41,10 @@ void Clipboard::SetPicture(Ref<zp::Picture> picture) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
   // The clipboard offers the image to other programs in the formats they ask for (PNG and
   // others), converting from this copy when they paste.
-  QGuiApplication::clipboard()->setImage(detail::PictureImage(*picture_).copy());
+  const QImage& image = detail::PictureImage(*picture_);
+  QImage copy = detail::CopyOfPixels(image);
+  if (copy.isNull()) throw CannotPut(detail::CannotMakePicture(image.width(), image.height()));
+  QGuiApplication::clipboard()->setImage(copy);
 }
 
 void Clipboard::Close() { closed_ = true; }

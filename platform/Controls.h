@@ -101,6 +101,8 @@ class Slider : public RangeControl {
   void UpdatePeer(detail::Peer& peer) override;
 };
 
+// Left and Right move a horizontal scroll bar the way they point; the wheel and the other keys
+// move it as the platform's scroll bars move.
 class ScrollBar : public RangeControl {
  public:
   bool AcceptFocus = true;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "platform/detail/PictureImage.h"
 
@@ -27,7 +28,17 @@ DragItem::DragItem(RectControl* control, Integer left, Integer top, Integer widt
 
 DragItem::~DragItem() = default;
 
+namespace {
+OutOfMemoryException CannotDrag(const String& reason) {
+  return OutOfMemoryException("Cannot drag the picture: " + reason);
+}
+}  // namespace
+
 void DragItem::Drag() {
+  // A drag without the picture's pixels would carry nothing; the user is told why instead.
+  if (picture_) {
+    if (const String missing = detail::MissingPixels(*picture_); !missing.empty()) throw CannotDrag(missing);
+  }
   if (Handler()) {
     Handler()(*this);
     return;
@@ -35,12 +46,14 @@ void DragItem::Drag() {
   if (!picture_ || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
   const QImage& image = detail::PictureImage(*picture_);
   if (image.isNull()) return;
+  QImage carried = detail::CopyOfPixels(image);
+  if (carried.isNull()) throw CannotDrag(detail::CannotMakePicture(image.width(), image.height()));
 
   // The press that starts a drag lands in the active window, so the drag starts from there.
   QObject* source = QApplication::activeWindow();
   if (source == nullptr) source = QCoreApplication::instance();
   auto* data = new QMimeData;
-  data->setImageData(image.copy());
+  data->setImageData(carried);
   QPixmap thumbnail = QPixmap::fromImage(image.width() > kThumbnailSide || image.height() > kThumbnailSide
                                              ? image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio,
                                                             Qt::SmoothTransformation)

@@ -28,7 +28,8 @@ class DragItem {
   Ref<zp::Picture> Picture() const { return picture_; }
   void SetPicture(Ref<zp::Picture> picture) { picture_ = std::move(picture); }
 
-  // Runs the drag until the user drops or cancels it.
+  // Runs the drag until the user drops or cancels it. Raises OutOfMemoryException, and starts
+  // no drag, when the picture's pixels or their copy could not be had.
   void Drag();
 
  private:

@@ -31,6 +31,7 @@ ZP_DECLARE_EXCEPTION(OutOfBoundsException, RuntimeException)
 ZP_DECLARE_EXCEPTION(TypeMismatchException, RuntimeException)
 ZP_DECLARE_EXCEPTION(KeyNotFoundException, RuntimeException)
 ZP_DECLARE_EXCEPTION(UnsupportedOperationException, RuntimeException)
+ZP_DECLARE_EXCEPTION(OutOfMemoryException, RuntimeException)
 ZP_DECLARE_EXCEPTION(EndException, RuntimeException)
 
 #undef ZP_DECLARE_EXCEPTION

@@ -1,7 +1,12 @@
 #include "platform/Picture.h"
 
+#include <unistd.h>
+
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 
 #include "platform/RasterGraphics.h"
 #include "platform/detail/PaintTarget.h"
@@ -14,6 +19,32 @@ namespace {
 Picture::SurfaceFactory& Factory() {
   static Picture::SurfaceFactory factory;
   return factory;
+}
+
+// The memory the system can still hand out, in bytes: what it reports available in RAM and
+// free in swap. Where it overcommits, a request for more than that is granted and the process
+// is killed only once the pixels are filled in; so a larger picture is not asked for at all.
+std::uint64_t MemoryToSpare() {
+  std::uint64_t availableKiB = 0, swapKiB = 0;
+  bool known = false;
+  if (std::FILE* info = std::fopen("/proc/meminfo", "re")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, info) != nullptr) {
+      unsigned long long kib = 0;
+      if (std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1) {
+        availableKiB = kib;
+        known = true;
+      } else if (std::sscanf(line, "SwapFree: %llu kB", &kib) == 1) {
+        swapKiB = kib;
+      }
+    }
+    std::fclose(info);
+  }
+  if (known) return (availableKiB + swapKiB) * 1024;
+  // Without the kernel's estimate, the memory the machine has at all.
+  const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+  return std::numeric_limits<std::uint64_t>::max();
 }
 
 // An image made on first use: a picture made only to measure text (the legend's) never pays
@@ -33,14 +64,21 @@ class ImageTarget : public detail::PaintTarget {
     if (!made_) {
       made_ = true;
       if (!size_.isEmpty()) {
+        constexpr std::uint64_t kBytesPerPixel = 4;
+        const std::uint64_t bytes =
+            static_cast<std::uint64_t>(size_.width()) * static_cast<std::uint64_t>(size_.height()) * kBytesPerPixel;
         // Premultiplied ARGB is the raster engine's native format; plain ARGB is many times
-        // slower to paint on.
-        image_ = QImage(size_, opaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        // slower to paint on. QImage answers a null image when its memory cannot be had.
+        if (bytes <= MemoryToSpare())
+          image_ = QImage(size_, opaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         if (!image_.isNull()) image_.fill(opaque_ ? Qt::white : Qt::transparent);
       }
     }
     return image_;
   }
+
+  // Whether the picture has an area but its pixels could not be had.
+  bool Unmade() { return Image().isNull() && !size_.isEmpty(); }
 
  private:
   static int Side(Integer v) { return static_cast<int>(std::clamp<Integer>(v, 0, 1 << 20)); }
@@ -101,9 +139,25 @@ struct PictureAccess {
     if (impl.raster != nullptr) impl.raster->EndPainting();
     return impl.target->Image();
   }
+  static bool Unmade(Picture& picture) { return picture.impl_->target->Unmade(); }
 };
 
 const QImage& PictureImage(Picture& picture) { return PictureAccess::Image(picture); }
+
+String CannotMakePicture(Integer width, Integer height) {
+  return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels could not be made, because there was not enough memory";
+}
+
+QImage CopyOfPixels(const QImage& image) {
+  if (static_cast<std::uint64_t>(image.sizeInBytes()) > MemoryToSpare()) return QImage();
+  return image.copy();
+}
+
+String MissingPixels(Picture& picture) {
+  PictureAccess::Image(picture);
+  return PictureAccess::Unmade(picture) ? CannotMakePicture(picture.Width(), picture.Height()) : String();
+}
 
 }  // namespace detail
 

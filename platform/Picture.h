@@ -18,7 +18,10 @@ class Picture {
   Picture(Integer width, Integer height);
   // A picture of the given depth in bits per pixel: 32 keeps an alpha channel, a smaller
   // depth (the screen's 24, say) is opaque and starts white. Sizes below 0 count as 0; a
-  // picture of no area has a surface on which drawing does nothing.
+  // picture of no area has a surface on which drawing does nothing. The pixels are had when
+  // first drawn on or handed on; a picture larger than the memory the system can spare gets
+  // none, is drawn on to no effect, and saving it, putting it on the clipboard or dragging it
+  // raises with the reason.
   Picture(Integer width, Integer height, Integer depth);
   ~Picture();
   Picture(const Picture&) = delete;
@@ -45,8 +48,9 @@ class Picture {
   // Whether pictures can be saved as the given type; "public.png" is.
   static bool IsExportFormatSupported(const String& type);
   // Writes the picture to file, replacing a file of that name. Raises NilObjectException for a
-  // Nil file, IOException (naming the file and the reason) when writing fails and
-  // UnsupportedOperationException for a format it does not know.
+  // Nil file, IOException (naming the file and the reason) when writing fails, also when the
+  // picture's pixels could not be had, and UnsupportedOperationException for a format it does
+  // not know.
   void Save(const Ref<FolderItem>& file, Integer format, Integer quality = QualityDefault);
   // Replaces the answer of IsExportFormatSupported (tests play a system without PNG export);
   // empty restores the real one. Answers the check it replaces.

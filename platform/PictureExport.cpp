@@ -27,6 +27,9 @@ void Picture::Save(const Ref<FolderItem>& file, Integer format, Integer) {
   if (!file) throw NilObjectException("no file was given");
   if (format != SaveAsPNG)
     throw UnsupportedOperationException("Pictures cannot be saved in format " + std::to_string(format));
+  // Without its pixels there is nothing to write, and the file is left as it was.
+  if (const String missing = detail::MissingPixels(*this); !missing.empty())
+    throw detail::CannotWrite(file->NativePath(), missing);
   detail::WritePng(detail::PictureImage(*this), file->NativePath(), file->MakesMissingFolders());
 }
 

@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSlider>
 #include <algorithm>
@@ -19,6 +20,29 @@ std::unique_ptr<detail::Peer> Connected(Control* control, void (Control::*fromUs
            [control, fromUser](int v) { (control->*fromUser)(static_cast<Integer>(v)); });
   return peer;
 }
+
+// Qt's scroll bar inverts its controls so that it moves the way the page it scrolls does: the
+// wheel turned forward and Up and Page Up go towards the top of a vertical bar, which is its
+// minimum. The inversion also swaps Left and Right, and on a horizontal bar they would then
+// move the thumb against the arrow pressed. Here they move it the way the arrow points; the
+// wheel, the other keys and everything on a vertical bar stay as Qt has them.
+class ScrollBarWidget : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool right = e->key() == Qt::Key_Right;
+    if (orientation() != Qt::Horizontal || (!right && e->key() != Qt::Key_Left)) {
+      QScrollBar::keyPressEvent(e);
+      return;
+    }
+    // The maximum is at the right end unless the bar is laid out mirrored.
+    const bool maximumAtRight = isRightToLeft() == invertedAppearance();
+    triggerAction(right == maximumAtRight ? SliderSingleStepAdd : SliderSingleStepSub);
+    e->accept();
+  }
+};
 
 }  // namespace
 
@@ -95,7 +119,7 @@ const ClassInfo& Slider::StaticClassInfo() {
 // ---- ScrollBar ----
 
 std::unique_ptr<detail::Peer> ScrollBar::MakePeer() {
-  return Connected<QScrollBar, RangeControl>(this, &ScrollBar::ValueFromUser);
+  return Connected<ScrollBarWidget, RangeControl>(this, &ScrollBar::ValueFromUser);
 }
 
 const ClassInfo& ScrollBar::StaticClassInfo() {

@@ -1,8 +1,11 @@
 // Keyboard focus in the opened main window, moved the way a user moves it: with the Tab key.
 // On each tab of the panel, Tab leaves the tab bar for the tab's focusable controls in their
 // tab order and then comes back to the tab bar; Shift+Tab walks the same round backwards.
+#include <QKeySequence>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 
 #include "DemoWindow.h"
 #include "platform/Text.h"
@@ -115,6 +118,63 @@ TEST_F(KeyboardFocus, TabThenRightOnSeriesAndValuesMovesTheSeriesCount) {
   EXPECT_EQ(series.Value(), seriesBefore + 1);
   EXPECT_EQ(values.Value(), valuesBefore);
   EXPECT_EQ(window->lblSeries()->Caption(), "Series Count: " + CStr(seriesBefore + 1));
+}
+
+// Where Qt's own scroll bar, set up as this one is, goes on the key: the platform's behaviour.
+int QtScrollBarAfter(const QAbstractSlider& like, Qt::Key key) {
+  QScrollBar reference(like.orientation());
+  reference.setLayoutDirection(like.layoutDirection());
+  reference.setRange(like.minimum(), like.maximum());
+  reference.setSingleStep(like.singleStep());
+  reference.setPageStep(like.pageStep());
+  reference.setValue(like.value());
+  QTest::keyClick(&reference, key);
+  return reference.value();
+}
+
+TEST_F(KeyboardFocus, OnTheLabelsTabTheArrowKeysMoveEachScrollBarTheWayTheyPoint) {
+  struct Case {
+    const char* name;
+    int tabs;  // Tab presses from the tab bar to the scroll bar
+    std::function<ScrollBar&()> control;
+    std::function<Integer()> effect;  // what its handler set from its value
+  };
+  const Case cases[] = {
+      {"scrSeriesValueLocation", 1, [&]() -> ScrollBar& { return Deref(window->scrSeriesValueLocation()); },
+       [&] { return Chart().seriesValueLocation; }},
+      {"ScrSeriesLabelLocation", 3, [&]() -> ScrollBar& { return Deref(window->ScrSeriesLabelLocation()); },
+       [&] { return Chart().labelSeriesLocation; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChooseTab(5);
+    for (int i = 0; i < c.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Focused(), c.name);
+    ScrollBar& bar = c.control();
+    auto* widget = WidgetOf<QAbstractSlider>(bar);
+    ASSERT_EQ(widget->orientation(), Qt::Horizontal);
+    ASSERT_EQ(bar.Value(), bar.Minimum()) << "as laid out";
+    // From the minimum: Right to the maximum and past it, then Left back past the minimum.
+    const std::pair<Qt::Key, Integer> steps[] = {{Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2},
+                                                 {Qt::Key_Right, 3}, {Qt::Key_Right, 4}, {Qt::Key_Right, 4},
+                                                 {Qt::Key_Left, 3},  {Qt::Key_Left, 2},  {Qt::Key_Left, 1},
+                                                 {Qt::Key_Left, 1}};
+    for (auto [key, value] : steps) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      ASSERT_EQ(bar.Value(), value) << (key == Qt::Key_Right ? "Right" : "Left");
+      EXPECT_EQ(c.effect(), value);
+    }
+    // The other keys move it as Qt's own scroll bar moves.
+    for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) {
+      const int expected = QtScrollBarAfter(*widget, key);
+      QTest::keyClick(QApplication::focusWidget(), key);
+      EXPECT_EQ(bar.Value(), expected) << QKeySequence(key).toString().toStdString();
+      EXPECT_EQ(c.effect(), expected);
+    }
+    EXPECT_EQ(Focused(), c.name);
+  }
+  EXPECT_EQ(window->lblSeriesLabelLocation()->Caption(),
+            "Series Label Loc: " + Str(Deref(window->ScrSeriesLabelLocation()).Value()));
 }
 
 }  // namespace

@@ -8,12 +8,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <clocale>
 #include <optional>
 
@@ -23,6 +27,7 @@
 #include "platform/detail/Printout.h"
 #include "support/FailingFileCalls.h"
 #include "support/LocalTime.h"
+#include "support/ScarceMemory.h"
 #include "support/Seams.h"
 
 using namespace zp;
@@ -194,6 +199,56 @@ TEST_F(OutputFailures, RealFailuresAreToldWithTheSystemsOwnReason) {
       EXPECT_FALSE(QFileInfo::exists(target));
     }
   }
+}
+
+// ---- A chart too large to picture ----
+
+TEST_F(OutputFailures, AChartTooLargeToPictureIsToldWithItsSizeAndTheWindowGoesOn) {
+  // 40 GB of pixels, more than the machine can spare.
+  constexpr Integer kHuge = 100000;
+  if (CouldHold(kHuge, kHuge)) GTEST_SKIP() << "this machine could make such a picture";
+  const String reason = NotEnoughMemory(kHuge, kHuge);
+  TempDocuments documents;
+  const QString target = documents.FilePath(QString::fromStdString(kName));
+  Put(target, kEarlier);
+  const Integer width = Chart().Width(), height = Chart().Height();
+  Chart().SetWidth(kHuge);
+  Chart().SetHeight(kHuge);
+
+  Save();
+  EXPECT_EQ(boxes.texts, std::vector<String>{SaveFailure(target, reason)});
+  EXPECT_EQ(Contents(target), kEarlier) << "the earlier file was replaced";
+  EXPECT_EQ(Entries(documents.Path()), QStringList{QString::fromStdString(kName)}) << "a partial file was left";
+
+  // Copying is reached only from code: the failure goes to its caller, before the claim that
+  // the chart is on the clipboard.
+  boxes.texts.clear();
+  QGuiApplication::clipboard()->setText("copied earlier");
+  try {
+    window->ChartCopy();
+    ADD_FAILURE() << "the copy raised nothing";
+  } catch (const OutOfMemoryException& e) {
+    EXPECT_EQ(e.Message, "Cannot put the picture on the clipboard: " + reason);
+  }
+  EXPECT_TRUE(boxes.texts.empty());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied earlier");
+
+  // A press on the chart starts the drag; the runtime reports why there is none.
+  QWidget* chart = detail::WidgetOf(Chart());
+  ASSERT_NE(chart, nullptr);
+  QTest::mousePress(chart, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(chart, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(boxes.texts, std::vector<String>{"An exception of class OutOfMemoryException was not handled. "
+                                             "Cannot drag the picture: " +
+                                             reason});
+
+  // Back at a size it can be pictured at, the chart is saved as before.
+  Chart().SetWidth(width);
+  Chart().SetHeight(height);
+  boxes.texts.clear();
+  Save();
+  EXPECT_EQ(boxes.texts, std::vector<String>{kSaved + kName});
+  EXPECT_EQ(QImage(target).size(), QSize(static_cast<int>(width), static_cast<int>(height)));
 }
 
 // ---- Where the documents folder is ----

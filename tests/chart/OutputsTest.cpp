@@ -17,6 +17,7 @@
 #include "platform/detail/PictureImage.h"
 #include "platform/detail/Printout.h"
 #include "support/Capture.h"
+#include "support/ScarceMemory.h"
 #include "support/Seams.h"
 
 using namespace zp;
@@ -160,6 +161,61 @@ TEST_F(Outputs, AChartWithNoSeriesIsStillSavedAsTheEmptyPicture) {
   EXPECT_EQ(qAlpha(saved.pixel(kWidth / 2, kHeight / 2)), 0);  // the new picture, untouched
   EXPECT_EQ(log.lines, std::vector<String>{"ZT :: No series found. Not drawing chart."});
   ExpectScreenUnchanged();
+}
+
+TEST_F(Outputs, AChartTooLargeToPictureTellsWhyAndKeepsWorking) {
+  // 40 GB of pixels, more than the machine can spare.
+  constexpr Integer kHuge = 100000;
+  if (CouldHold(kHuge, kHuge)) GTEST_SKIP() << "this machine could make such a picture";
+  chart.SetWidth(kHuge);
+  chart.SetHeight(kHuge);
+  const String reason = NotEnoughMemory(kHuge, kHuge);
+
+  EXPECT_FALSE(chart.saveChart(kName));
+  EXPECT_EQ(boxes.texts, std::vector<String>{"Cannot save for IO Error: Cannot write \"" +
+                                             QDir::toNativeSeparators(documents.FilePath(QString::fromStdString(kName)))
+                                                 .toStdString() +
+                                             "\": " + reason});
+  EXPECT_TRUE(Files().isEmpty());
+
+  QGuiApplication::clipboard()->setText("copied earlier");
+  try {
+    chart.copyChart();
+    ADD_FAILURE() << "the copy raised nothing";
+  } catch (const OutOfMemoryException& e) {
+    EXPECT_EQ(e.Message, "Cannot put the picture on the clipboard: " + reason);
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied earlier");
+
+  int drags = 0;
+  {
+    Seam<DragHandler, &SetDragHandler> seam([&](const DragItem&) { ++drags; });
+    try {
+      chart.Event_MouseDown(10, 10);
+      ADD_FAILURE() << "the drag raised nothing";
+    } catch (const OutOfMemoryException& e) {
+      EXPECT_EQ(e.Message, "Cannot drag the picture: " + reason);
+    }
+  }
+  EXPECT_EQ(drags, 0);
+  ExpectScreenUnchanged();
+
+  // Back at its size, the chart is drawn, saved, copied and dragged as before.
+  chart.SetWidth(kWidth);
+  chart.SetHeight(kHeight);
+  boxes.texts.clear();
+  ASSERT_TRUE(chart.saveChart(kName));
+  EXPECT_EQ(Opaque(QImage(documents.FilePath(QString::fromStdString(kName)))), Opaque(drawn));
+  chart.copyChart();
+  EXPECT_EQ(Opaque(QGuiApplication::clipboard()->image()), Opaque(drawn));
+  Ref<Picture> carried;
+  Seam<DragHandler, &SetDragHandler> seam([&](const DragItem& d) { carried = d.Picture(); });
+  chart.Event_MouseDown(10, 10);
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(Opaque(detail::PictureImage(*carried)), Opaque(drawn));
+  EXPECT_TRUE(boxes.texts.empty());
+  chart.redraw();
+  EXPECT_EQ(Shown(), drawn);
 }
 
 // ---- printChart ----

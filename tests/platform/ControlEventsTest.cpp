@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "WindowFixture.h"
 #include "platform/DesignStream.h"
@@ -176,6 +178,80 @@ TEST_F(ControlEvents, NoHandlerHearsOfDesignValuesAndUsersReachTheBoundOnes) {
   // Holding an arrow repeats its report.
   EXPECT_TRUE(upArrow->autoRepeat());
   EXPECT_TRUE(downArrow->autoRepeat());
+}
+
+TEST_F(ControlEvents, ScrollBarsMoveOnKeysAndTheWheelAsQtsOwnExceptLeftAndRightWhichGoTheWayTheyPoint) {
+  struct Bar {
+    const char* what;
+    Integer width, height;
+    Qt::LayoutDirection direction;
+    int right;  // what Right adds to the value; 0: as Qt's own scroll bar
+  };
+  const Bar bars[] = {
+      {"horizontal", 200, 17, Qt::LeftToRight, +3},
+      {"horizontal, laid out right to left", 200, 17, Qt::RightToLeft, -3},
+      {"vertical", 17, 200, Qt::LeftToRight, 0},
+      {"vertical, laid out right to left", 17, 200, Qt::RightToLeft, 0},
+  };
+  // A press of a key or a turn of the wheel.
+  struct Input {
+    const char* what;
+    std::function<void(QWidget*)> give;
+  };
+  auto key = [](const char* what, Qt::Key k) { return Input{what, [k](QWidget* w) { QTest::keyClick(w, k); }}; };
+  auto wheel = [](const char* what, QPoint angle) {
+    return Input{what, [angle](QWidget* w) {
+                   QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), angle, Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+                   QApplication::sendEvent(w, &e);
+                 }};
+  };
+  const Input inputs[] = {key("Left", Qt::Key_Left),         key("Right", Qt::Key_Right),
+                          key("Up", Qt::Key_Up),             key("Down", Qt::Key_Down),
+                          key("Page Up", Qt::Key_PageUp),    key("Page Down", Qt::Key_PageDown),
+                          key("Home", Qt::Key_Home),         key("End", Qt::Key_End),
+                          wheel("wheel forward", {0, 120}),  wheel("wheel back", {0, -120}),
+                          wheel("wheel left", {120, 0}),     wheel("wheel right", {-120, 0})};
+  constexpr auto design = d::Stream(d::Int("Minimum", 0), d::Int("Value", 50), d::Int("Maximum", 100),
+                                    d::Int("LineStep", 3), d::Int("PageStep", 20));
+  for (const Bar& b : bars) {
+    SCOPED_TRACE(b.what);
+    Ref<ScrollBar> bar;
+    Recorder<ScrollBar> changed;
+    Open([&](TestWindow& w) {
+      bar = w.Add<ScrollBar>("scr", design);
+      bar->SetWidth(b.width);
+      bar->SetHeight(b.height);
+      RuntimeAddEventHandler(bar->ValueChanged, changed.Delegate());
+    });
+    auto* widget = WidgetOf<QAbstractSlider>(*bar);
+    ASSERT_NE(widget, nullptr);
+    widget->setLayoutDirection(b.direction);
+    ASSERT_EQ(widget->orientation(), b.width > b.height ? Qt::Horizontal : Qt::Vertical);
+    // Qt's own scroll bar in the same place, set up the same way.
+    QScrollBar reference(widget->orientation(), widget->parentWidget());
+    reference.setGeometry(widget->geometry());
+    reference.setLayoutDirection(b.direction);
+    reference.setRange(0, 100);
+    reference.setSingleStep(3);
+    reference.setPageStep(20);
+    for (const Input& in : inputs) {
+      SCOPED_TRACE(in.what);
+      bar->SetValue(50);
+      reference.setValue(50);
+      const int callsBefore = changed.calls;
+      in.give(widget);
+      in.give(&reference);
+      ASSERT_NE(reference.value(), 50) << "Qt's scroll bar did not take the input";
+      const bool leftOrRight = in.what == String("Left") || in.what == String("Right");
+      const int expected = leftOrRight && b.right != 0 ? 50 + (in.what == String("Right") ? b.right : -b.right)
+                                                       : reference.value();
+      EXPECT_EQ(bar->Value(), expected);
+      EXPECT_EQ(widget->value(), expected);
+      EXPECT_EQ(changed.calls - callsBefore, expected != 50 ? 1 : 0);
+    }
+    for (const Ref<Window>& w : RuntimeOpenWindows()) w->Close();
+  }
 }
 
 TEST_F(ControlEvents, ActionsReportUsersOnlyWhileChangesReportCodeToo) {

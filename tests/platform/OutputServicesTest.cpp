@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,10 +18,12 @@
 #include "platform/RecordingGraphics.h"
 #include "platform/detail/PictureImage.h"
 #include "platform/detail/Printout.h"
+#include "support/ScarceMemory.h"
 #include "support/Seams.h"
 
 using namespace zp;
 using zp::test::Seam;
+using zp::test::NotEnoughMemory;
 
 namespace {
 
@@ -143,6 +146,139 @@ TEST(DragService, HandlerCapturesTheDragWithItsRectangleAndPicture) {
   d.Drag();
   ASSERT_EQ(drags.size(), 1u);
   EXPECT_EQ(drags[0], std::make_tuple(Integer{3}, Integer{4}, Integer{8}, Integer{6}, picture));
+}
+
+// ---- A picture whose pixels cannot be had ----
+
+namespace {
+
+// The class and message of what the call raises; empty when it raises nothing.
+String Raised(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const RuntimeException& e) {
+    return e.ClassName() + ": " + e.Message;
+  }
+  return {};
+}
+
+class PictureWithoutPixels : public ::testing::Test {
+ protected:
+  // Hands the picture to each output and checks that each tells the reason and hands on
+  // nothing: no file (an earlier one stays as it was), the clipboard as it was, no drag.
+  void ExpectEachOutputTellsWhy(const Ref<Picture>& picture, const String& reason) {
+    {
+      SCOPED_TRACE("saved");
+      QTemporaryDir dir;
+      const QString path = dir.filePath("chart.png");
+      QFile earlier(path);
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+      earlier.write("saved earlier");
+      earlier.close();
+      auto file = FolderItem(dir.path().toStdString()).Child("chart.png");
+      EXPECT_EQ(Raised([&] { picture->Save(file, Picture::SaveAsPNG); }),
+                "IOException: Cannot write \"" + path.toStdString() + "\": " + reason);
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
+      EXPECT_EQ(Contents(path), "saved earlier");
+    }
+    {
+      SCOPED_TRACE("copied");
+      QGuiApplication::clipboard()->setText("copied earlier");
+      Clipboard c;
+      EXPECT_EQ(Raised([&] { c.SetPicture(picture); }),
+                "OutOfMemoryException: Cannot put the picture on the clipboard: " + reason);
+      EXPECT_EQ(c.Picture(), nullptr);
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied earlier");
+      EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+      int handled = 0;
+      Seam<ClipboardHandler, &SetClipboardHandler> seam([&](const Ref<Picture>&) { ++handled; });
+      EXPECT_EQ(Raised([&] { c.SetPicture(picture); }),
+                "OutOfMemoryException: Cannot put the picture on the clipboard: " + reason);
+      EXPECT_EQ(handled, 0);
+    }
+    {
+      SCOPED_TRACE("dragged");
+      DragItem d(nullptr, 0, 0, picture->Width(), picture->Height(), picture);
+      EXPECT_EQ(Raised([&] { d.Drag(); }), "OutOfMemoryException: Cannot drag the picture: " + reason);
+      int handled = 0;
+      Seam<DragHandler, &SetDragHandler> seam([&](const DragItem&) { ++handled; });
+      EXPECT_EQ(Raised([&] { d.Drag(); }), "OutOfMemoryException: Cannot drag the picture: " + reason);
+      EXPECT_EQ(handled, 0);
+    }
+  }
+
+  // What was handed on afterwards, from a picture that has its pixels.
+  void ExpectOutputsStillWork() {
+    auto picture = Painted(30, 20);
+    QTemporaryDir dir;
+    auto file = FolderItem(dir.path().toStdString()).Child("chart.png");
+    picture->Save(file, Picture::SaveAsPNG);
+    EXPECT_EQ(QImage(QString::fromStdString(file->NativePath())).pixel(1, 1), Rgb(kRed));
+    Clipboard c;
+    c.SetPicture(picture);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(1, 1), Rgb(kRed));
+  }
+};
+
+}  // namespace
+
+TEST_F(PictureWithoutPixels, APictureLargerThanTheMemoryToSpareIsToldWithItsSize) {
+  struct Case {
+    Integer width, height, depth;  // depth 0: none given
+  };
+  const Case cases[] = {
+      {100000, 100000, 32},
+      {100000, 100000, 24},
+      {100000, 100000, 0},
+      {1 << 20, 1 << 20, 32},
+      {3000000, 2000000, 32},
+  };
+  std::vector<String> heldHere;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at depth " << c.depth);
+    if (zp::test::CouldHold(c.width, c.height)) {
+      heldHere.push_back(std::to_string(c.width) + " x " + std::to_string(c.height));
+      continue;
+    }
+    auto picture = c.depth == 0 ? std::make_shared<Picture>(c.width, c.height)
+                                : std::make_shared<Picture>(c.width, c.height, c.depth);
+    // Drawing on it is harmless and changes nothing that is told.
+    Graphics& g = *picture->Graphics();
+    g.ForeColor = kRed;
+    g.FillRect(0, 0, c.width, c.height);
+    g.DrawString("Zentaplot", 10, 20);
+    EXPECT_EQ(picture->Width(), c.width);
+    EXPECT_EQ(picture->Height(), c.height);
+    ExpectEachOutputTellsWhy(picture, NotEnoughMemory(c.width, c.height));
+  }
+  ExpectOutputsStillWork();
+  if (!heldHere.empty()) GTEST_SKIP() << "this machine could make a picture of " << heldHere.front();
+}
+
+TEST_F(PictureWithoutPixels, AnAllocationTheSystemRefusesIsToldTheSameWay) {
+  if (zp::test::kAddressSanitizer) GTEST_SKIP() << "the address sanitizer cannot run under a limit on address space";
+  // 256 MiB of pixels where only 64 MiB more may be mapped: the machine could spare them, the
+  // process may not have them.
+  constexpr Integer kSide = 8192;
+  auto picture = std::make_shared<Picture>(kSide, kSide, 32);
+  {
+    zp::test::AddressSpaceLimit limit(64u << 20);
+    if (!limit.Set()) GTEST_SKIP() << "the address space cannot be limited here";
+    picture->Graphics()->FillRect(0, 0, kSide, kSide);
+  }
+  ExpectEachOutputTellsWhy(picture, NotEnoughMemory(kSide, kSide));
+  ExpectOutputsStillWork();
+}
+
+TEST_F(PictureWithoutPixels, APictureOfNoAreaIsNotMistakenForOne) {
+  auto picture = std::make_shared<Picture>(0, 100000, 32);
+  QTemporaryDir dir;
+  auto file = FolderItem(dir.path().toStdString()).Child("chart.png");
+  const String raised = Raised([&] { picture->Save(file, Picture::SaveAsPNG); });
+  EXPECT_TRUE(raised.starts_with("IOException: Cannot write")) << raised;
+  EXPECT_EQ(raised.find("memory"), String::npos) << raised;
+  DragItem d(nullptr, 0, 0, 0, 100000, picture);
+  EXPECT_EQ(Raised([&] { d.Drag(); }), "");
 }
 
 // ---- Printing ----
