@@ -97,22 +97,6 @@ const Background kBackgrounds[] = {
     {32, 0xFFFFFF, 0x80000000 | 0x0000FF},  // a translucent colour takes Qt's own glyph drawing
 };
 
-// The ways glyphs may blend on this processor: four words at a step always, eight where it can.
-std::vector<bool> BlendWidths() {
-  std::vector<bool> widths{false};
-  if (detail::GlyphText::BlendWide(true)) widths.push_back(true);
-  return widths;
-}
-
-// Blends glyphs one way while it lives, then as the processor allows again.
-class BlendingWide {
- public:
-  explicit BlendingWide(bool wide) { detail::GlyphText::BlendWide(wide); }
-  ~BlendingWide() { detail::GlyphText::BlendWide(true); }
-  BlendingWide(const BlendingWide&) = delete;
-  BlendingWide& operator=(const BlendingWide&) = delete;
-};
-
 }  // namespace
 
 TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
@@ -121,19 +105,16 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
   };
   // Inside; cut by the left and top edges; cut by the right and bottom edges.
   const Place places[] = {{5, 30}, {-4, 6}, {95, 58}};
-  for (bool wide : BlendWidths()) {
-    const BlendingWide blending(wide);
-    for (const String& text : kNumbers) {
-      for (Double size : kSizes) {
-        for (const Background& bg : kBackgrounds) {
-          for (const Place& at : places) {
-            SCOPED_TRACE(std::string(wide ? "wide, " : "") + "text " + text + ", size " + std::to_string(size) +
-                         ", at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", depth " +
-                         std::to_string(bg.depth) + ", colour " + std::to_string(bg.text));
-            const Pair drawn = DrawBoth(text, size, at.x, at.y, bg);
-            EXPECT_TRUE(HasInk(drawn.reference));
-            EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
-          }
+  for (const String& text : kNumbers) {
+    for (Double size : kSizes) {
+      for (const Background& bg : kBackgrounds) {
+        for (const Place& at : places) {
+          SCOPED_TRACE("text " + text + ", size " + std::to_string(size) + ", at " + std::to_string(at.x) + "," +
+                       std::to_string(at.y) + ", depth " + std::to_string(bg.depth) + ", colour " +
+                       std::to_string(bg.text));
+          const Pair drawn = DrawBoth(text, size, at.x, at.y, bg);
+          EXPECT_TRUE(HasInk(drawn.reference));
+          EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
         }
       }
     }
@@ -148,11 +129,10 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
   const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010, translucent = 0x60000080;
   const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
-  for (bool wide : BlendWidths()) {
-    const BlendingWide blending(wide);
+  {
     for (bool paired : {false, true}) {
       for (Double size : {10.0, 17.0}) {
-        SCOPED_TRACE(std::string(wide ? "wide, " : "") + (paired ? "paired, " : "") + "size " + std::to_string(size));
+        SCOPED_TRACE(std::string(paired ? "paired, " : "") + "size " + std::to_string(size));
         Picture picture(160, 60, 24);
         Graphics& g = *picture.Graphics();
         g.ForeColor = 0x3366CC;
@@ -279,4 +259,48 @@ TEST(GlyphText, ALabelOverItsShadowLooksAsItsTwoTexts) {
     return detail::PictureImage(picture).copy();
   };
   EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0);
+}
+
+// Qt draws glyphs above 64 pixels as filled outlines rather than from its cached masks. Numbers
+// in such fonts, and at the largest cached size, must still give Qt's own pixels, whole or cut by
+// any edge, in whatever order they come.
+TEST(GlyphText, LargeNumbersLookAsTheirLayoutOnAndOffThePicture) {
+  struct Case {
+    Double size;
+    Integer x, y;  // the first text's baseline start
+  };
+  const Case cases[] = {{64, 10, 80},   {65, 10, 80},    {65, -30, 40},  {100, 250, 290}, {100, -60, 20},
+                        {200, 5, 200},  {200, 300, 120}, {1000, -200, 700}, {1000, 100, 900}, {1000, 30, 260}};
+  const String texts[] = {"8", "-1,234.5", "90210", "7"};
+  for (const Case& c : cases) {
+    for (int order = 0; order < 2; ++order) {
+      SCOPED_TRACE("size " + std::to_string(c.size) + " at " + std::to_string(c.x) + "," + std::to_string(c.y) +
+                   ", order " + std::to_string(order));
+      Picture picture(360, 300, 32);
+      Graphics& g = *picture.Graphics();
+      g.ForeColor = 0xF0F0F0;
+      g.FillRect(0, 0, 360, 300);
+      QImage reference(360, 300, QImage::Format_ARGB32_Premultiplied);
+      reference.fill(QColor(0xF0, 0xF0, 0xF0));
+      QPainter p(&reference);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      const QFont font = FontOf(c.size);
+      p.setFont(font);
+      p.setPen(QColor(0x20, 0x40, 0x80));
+      g.TextSize = c.size;
+      g.ForeColor = 0x204080;
+      for (std::size_t k = 0; k < std::size(texts); ++k) {
+        const String& text = texts[order == 0 ? k : std::size(texts) - 1 - k];
+        const Integer x = c.x + static_cast<Integer>(k) * 37, y = c.y + static_cast<Integer>(k) * 23;
+        g.DrawString(text, x, y);
+        QStaticText st(Q(text));
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), font);
+        p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+      }
+      p.end();
+      EXPECT_TRUE(HasInk(reference));
+      EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
+    }
+  }
 }
