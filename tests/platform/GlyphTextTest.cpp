@@ -304,3 +304,31 @@ TEST(GlyphText, LargeNumbersLookAsTheirLayoutOnAndOffThePicture) {
     }
   }
 }
+
+// The masks kept for numbers stay within their budget in bytes, whatever sizes and places the
+// numbers come in: past it they start afresh (drawing on as before), and numbers in huge fonts
+// keep none at all. Long numbers put each glyph at many fractions of a pixel, each its own mask.
+TEST(GlyphText, GlyphMasksStayWithinTheirBudget) {
+  constexpr std::size_t kBudget = raster::GlyphCache::kBudget;
+  // The budget may be passed by the masks of the one text being drawn: at most a few of them.
+  constexpr std::size_t kOneText = std::size_t{1} << 20;
+  Picture picture(400, 300, 32);
+  Graphics& g = *picture.Graphics();
+  std::size_t most = 0;
+  auto draw = [&](Double size, int texts) {
+    g.TextSize = size;
+    for (int i = 0; i < texts; ++i) {
+      String digits;
+      for (int k = 0; k < 40; ++k) digits += static_cast<char>('0' + (i * 7 + k * k * 13) % 10);
+      g.DrawString(i % 3 == 0 ? "-" + digits : digits, (i * 53) % 500 - 100, (i * 31) % 400 - 50);
+      most = std::max(most, detail::GlyphText::CachedBytes());
+    }
+  };
+  draw(1000, 100);
+  EXPECT_LE(most, kBudget);
+  for (int size = 40; size <= 64; ++size) draw(size, 12);
+  EXPECT_GT(most, kBudget / 2) << "masks are kept at all";
+  EXPECT_LE(most, kBudget + kOneText);
+  draw(1000, 100);
+  EXPECT_LE(detail::GlyphText::CachedBytes(), kBudget + kOneText);
+}
