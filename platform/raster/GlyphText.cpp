@@ -18,49 +18,39 @@ using raster::WholePixels;
 
 namespace {
 
-// Where a glyph is captured on its scratch canvas, in margins from the pen
-// position: one to the left, two to the right (glyphs run right of the pen),
-// two above and two below.
-constexpr int kMarginsLeft = 1, kMarginsRight = 2, kMarginsAbove = 2,
-              kMarginsBelow = 2;
-// The margin beyond a line's height: the glyph's fraction of a pixel and the
-// raster's rounding.
+// Where a glyph is captured on its scratch canvas, in margins from the pen position: one to the
+// left, two to the right (glyphs run right of the pen), two above and two below.
+constexpr int kMarginsLeft = 1, kMarginsRight = 2, kMarginsAbove = 2, kMarginsBelow = 2;
+// The margin beyond a line's height: the glyph's fraction of a pixel and the raster's rounding.
 constexpr int kRoundingRoom = 2;
 
-} // namespace
+}  // namespace
 
 int GlyphText::LargestSize() {
-  // Qt's own threshold, which QT_MAX_CACHED_GLYPH_SIZE may lower; never taken
-  // above 64 here, where a mask is proved to give Qt's pixels.
+  // Qt's own threshold, which QT_MAX_CACHED_GLYPH_SIZE may lower; never taken above 64 here, where
+  // a mask is proved to give Qt's pixels.
   static const int largest = [] {
-    const char *set = std::getenv("QT_MAX_CACHED_GLYPH_SIZE");
+    const char* set = std::getenv("QT_MAX_CACHED_GLYPH_SIZE");
     const int asked = set != nullptr ? std::atoi(set) : 0;
     return asked > 0 ? std::min(asked, 64) : 64;
   }();
   return largest;
 }
 
-GlyphText::GlyphText(const QFont &font) {
-  // Right-to-left applications align and order lines differently; they lay out
-  // every text.
-  if (QGuiApplication::layoutDirection() != Qt::LeftToRight)
-    return;
-  // A font that kerns or shapes its signs may still set its digits side by
-  // side.
-  if (!Learn(font, kCharacters))
-    Learn(font, kCharacters.substr(0, 10));
-  margin_ =
-      static_cast<int>(std::ceil(QFontMetricsF(font).height())) + kRoundingRoom;
+GlyphText::GlyphText(const QFont& font) {
+  // Right-to-left applications align and order lines differently; they lay out every text.
+  if (QGuiApplication::layoutDirection() != Qt::LeftToRight) return;
+  // A font that kerns or shapes its signs may still set its digits side by side.
+  if (!Learn(font, kCharacters)) Learn(font, kCharacters.substr(0, 10));
+  margin_ = static_cast<int>(std::ceil(QFontMetricsF(font).height())) + kRoundingRoom;
   glyphRun_.setRawFont(rawFont_);
 }
 
-bool GlyphText::Learn(const QFont &font, std::string_view chars) {
-  // Every ordered pair side by side: kerning and ligatures act between
-  // neighbours.
+bool GlyphText::Learn(const QFont& font, std::string_view chars) {
+  // Every ordered pair side by side: kerning and ligatures act between neighbours.
   QString pairs;
   for (char a : chars) {
-    for (char b : chars)
-      pairs += QLatin1Char(a), pairs += QLatin1Char(b);
+    for (char b : chars) pairs += QLatin1Char(a), pairs += QLatin1Char(b);
   }
   QTextLayout layout(pairs, font);
   layout.beginLayout();
@@ -68,12 +58,10 @@ bool GlyphText::Learn(const QFont &font, std::string_view chars) {
   line.setPosition(QPointF(0, 0));
   layout.endLayout();
   const QList<QGlyphRun> runs = layout.glyphRuns();
-  if (runs.size() != 1)
-    return false; // a fallback font stepped in, or the text split
+  if (runs.size() != 1) return false;  // a fallback font stepped in, or the text split
   const QList<quint32> indexes = runs[0].glyphIndexes();
   const QList<QPointF> positions = runs[0].positions();
-  if (indexes.size() != pairs.size() || positions.size() != pairs.size())
-    return false; // ligatures
+  if (indexes.size() != pairs.size() || positions.size() != pairs.size()) return false;  // ligatures
 
   std::array<Glyph, 128> learnt{};
   const QFontMetricsF metrics(font);
@@ -81,25 +69,18 @@ bool GlyphText::Learn(const QFont &font, std::string_view chars) {
   qreal x = 0;
   for (qsizetype i = 0; i < pairs.size(); ++i) {
     const auto c = static_cast<unsigned char>(pairs[i].toLatin1());
-    Glyph &g = learnt[c];
+    Glyph& g = learnt[c];
     if (!g.usable) {
-      g = {
-          indexes[i],
-          metrics.horizontalAdvance(QString(QLatin1Char(static_cast<char>(c)))),
-          true, kCharacters.find(static_cast<char>(c)), 0};
+      g = {indexes[i], metrics.horizontalAdvance(QString(QLatin1Char(static_cast<char>(c)))), true,
+           kCharacters.find(static_cast<char>(c)), 0};
       g.advance64 = static_cast<qint64>(std::llround(g.advance * kFractions));
-      if (g.index == 0 || g.advance <= 0)
-        return false; // the font has no glyph of its own for it
+      if (g.index == 0 || g.advance <= 0) return false;  // the font has no glyph of its own for it
     }
-    // Each glyph must stand where the cached advances put it, unchanged, on one
-    // baseline.
-    if (indexes[i] != g.index || positions[i].x() != x ||
-        positions[i].y() != baseline)
-      return false;
+    // Each glyph must stand where the cached advances put it, unchanged, on one baseline.
+    if (indexes[i] != g.index || positions[i].x() != x || positions[i].y() != baseline) return false;
     x += g.advance;
   }
-  if (metrics.horizontalAdvance(pairs) != x)
-    return false;
+  if (metrics.horizontalAdvance(pairs) != x) return false;
   glyphs_ = learnt;
   rawFont_ = runs[0].rawFont();
   baseline_ = baseline;
@@ -107,47 +88,40 @@ bool GlyphText::Learn(const QFont &font, std::string_view chars) {
 }
 
 qreal GlyphText::Width(std::string_view text) const {
-  // Advances are whole 64ths of a pixel, as Qt keeps them: the sum is exact, in
-  // any order.
+  // Advances are whole 64ths of a pixel, as Qt keeps them: the sum is exact, in any order.
   qreal width = 0;
   for (char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (u >= glyphs_.size() || !glyphs_[u].usable)
-      return -1;
+    if (u >= glyphs_.size() || !glyphs_[u].usable) return -1;
     width += glyphs_[u].advance;
   }
   return text.empty() ? -1 : width;
 }
 
-void GlyphText::Draw(QPainter &painter, QPointF topLeft,
-                     std::string_view text) {
+void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) {
   indexes_.clear();
   positions_.clear();
   qreal x = 0;
   for (char c : text) {
-    const Glyph &g = glyphs_[static_cast<unsigned char>(c)];
+    const Glyph& g = glyphs_[static_cast<unsigned char>(c)];
     indexes_.push_back(g.index);
     positions_.emplace_back(x, baseline_);
     x += g.advance;
   }
-  glyphRun_.setRawData(indexes_.data(), positions_.data(),
-                       static_cast<int>(indexes_.size()));
+  glyphRun_.setRawData(indexes_.data(), positions_.data(), static_cast<int>(indexes_.size()));
   painter.drawGlyphRun(topLeft, glyphRun_);
 }
 
-Mask &GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
+Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
   const std::size_t slot = glyphs_[c].slot;
-  if (Mask *found = cache_.FindMask(slot, xFraction, yFraction))
-    return *found;
-  return cache_.KeepMask(slot, xFraction, yFraction,
-                         Capture(c, xFraction, yFraction));
+  if (Mask* found = cache_.FindMask(slot, xFraction, yFraction)) return *found;
+  return cache_.KeepMask(slot, xFraction, yFraction, Capture(c, xFraction, yFraction));
 }
 
 Mask GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
-  // Qt draws the glyph in opaque white on transparent black: each pixel's alpha
-  // is then the coverage the raster engine blends any colour with.
-  QImage scratch((kMarginsLeft + kMarginsRight) * margin_,
-                 (kMarginsAbove + kMarginsBelow) * margin_,
+  // Qt draws the glyph in opaque white on transparent black: each pixel's alpha is then the
+  // coverage the raster engine blends any colour with.
+  QImage scratch((kMarginsLeft + kMarginsRight) * margin_, (kMarginsAbove + kMarginsBelow) * margin_,
                  QImage::Format_ARGB32_Premultiplied);
   scratch.fill(0);
   const QPoint pen(kMarginsLeft * margin_, kMarginsAbove * margin_);
@@ -159,64 +133,48 @@ Mask GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
     QGlyphRun run;
     run.setRawFont(rawFont_);
     run.setRawData(&index, &origin, 1);
-    painter.drawGlyphRun(QPointF(pen.x() + qreal(xFraction) / kFractions,
-                                 pen.y() + qreal(yFraction) / kFractions),
+    painter.drawGlyphRun(QPointF(pen.x() + qreal(xFraction) / kFractions, pen.y() + qreal(yFraction) / kFractions),
                          run);
   }
   int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
   for (int y = 0; y < scratch.height(); ++y) {
-    const auto *line =
-        reinterpret_cast<const quint32 *>(scratch.constScanLine(y));
+    const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(y));
     for (int x = 0; x < scratch.width(); ++x) {
-      if (qAlpha(line[x]) == 0)
-        continue;
+      if (qAlpha(line[x]) == 0) continue;
       left = std::min(left, x), right = std::max(right, x);
       top = std::min(top, y), bottom = std::max(bottom, y);
     }
   }
-  if (right < left)
-    return {}; // a glyph without ink
+  if (right < left) return {};  // a glyph without ink
   Mask mask(left - pen.x(), top - pen.y(), right - left + 1, bottom - top + 1);
   for (int y = 0; y < mask.height; ++y) {
-    const auto *line =
-        reinterpret_cast<const quint32 *>(scratch.constScanLine(top + y));
-    for (int x = 0; x < mask.width; ++x)
-      mask.At(x, y) = static_cast<std::uint8_t>(qAlpha(line[left + x]));
+    const auto* line = reinterpret_cast<const quint32*>(scratch.constScanLine(top + y));
+    for (int x = 0; x < mask.width; ++x) mask.At(x, y) = static_cast<std::uint8_t>(qAlpha(line[left + x]));
   }
   mask.Seal();
   return mask;
 }
 
 GlyphText::Pen GlyphText::Start(QPointF topLeft, quint32 rgb) const {
-  // Positions in 64ths of a pixel, as Qt keeps them: whole numbers there, so
-  // taken as they are.
+  // Positions in 64ths of a pixel, as Qt keeps them: whole numbers there, so taken as they are.
   const auto y64 = static_cast<qint64>((topLeft.y() + baseline_) * kFractions);
-  return {0xff000000u | rgb, static_cast<qint64>(topLeft.x() * kFractions),
-          WholePixels(y64), FractionOf(y64)};
+  return {0xff000000u | rgb, static_cast<qint64>(topLeft.x() * kFractions), WholePixels(y64), FractionOf(y64)};
 }
 
-bool GlyphText::Place(const PixelRows &rows, unsigned char c, Pen &pen,
-                      raster::GlyphRows &placed) {
+bool GlyphText::Place(const PixelRows& rows, unsigned char c, Pen& pen, raster::GlyphRows& placed) {
   const qint64 x = WholePixels(pen.x64), xFraction = FractionOf(pen.x64);
   pen.x64 += glyphs_[c].advance64;
-  // A glyph wholly off the picture is not captured at all: it stays within its
-  // scratch canvas.
-  if (x + kMarginsRight * margin_ <= 0 ||
-      x - kMarginsLeft * margin_ >= rows.width ||
-      pen.yWhole + kMarginsBelow * margin_ <= 0 ||
-      pen.yWhole - kMarginsAbove * margin_ >= rows.height)
+  // A glyph wholly off the picture is not captured at all: it stays within its scratch canvas.
+  if (x + kMarginsRight * margin_ <= 0 || x - kMarginsLeft * margin_ >= rows.width ||
+      pen.yWhole + kMarginsBelow * margin_ <= 0 || pen.yWhole - kMarginsAbove * margin_ >= rows.height)
     return false;
-  Mask &mask = MaskFor(c, static_cast<int>(xFraction), pen.yFraction);
+  Mask& mask = MaskFor(c, static_cast<int>(xFraction), pen.yFraction);
   const qint64 left = x + mask.left, top = pen.yWhole + mask.top;
-  const qint64 y0 = std::max<qint64>(top, 0),
-               y1 = std::min<qint64>(top + mask.height, rows.height);
-  const qint64 x0 = std::max<qint64>(left, 0),
-               x1 = std::min<qint64>(left + mask.width, rows.width);
-  if (mask.width == 0 || y0 >= y1 || x0 >= x1)
-    return false;
+  const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, rows.height);
+  const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, rows.width);
+  if (mask.width == 0 || y0 >= y1 || x0 >= x1) return false;
   const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
-  placed = {reinterpret_cast<std::uint32_t *>(rows.bits + y0 * rows.stride) +
-                x0,
+  placed = {reinterpret_cast<std::uint32_t*>(rows.bits + y0 * rows.stride) + x0,
             rows.stride,
             mask.Inverse() + 4 * at,
             mask.TintFor(pen.color) + at,
@@ -227,47 +185,36 @@ bool GlyphText::Place(const PixelRows &rows, unsigned char c, Pen &pen,
   return true;
 }
 
-Run *GlyphText::RunFor(std::string_view text, int yFraction) {
-  if (Run *found = cache_.FindRun(text, yFraction))
-    return found;
-  Run *run = cache_.KeepRun(text, yFraction);
-  if (run == nullptr)
-    return nullptr;
+Run* GlyphText::RunFor(std::string_view text, int yFraction) {
+  if (Run* found = cache_.FindRun(text, yFraction)) return found;
+  Run* run = cache_.KeepRun(text, yFraction);
+  if (run == nullptr) return nullptr;
   run->width = Width(text);
   run->usable = run->width >= 0;
-  if (!run->usable)
-    return run;
+  if (!run->usable) return run;
   qint64 x64 = 0;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    Mask &mask = MaskFor(c, FractionOf(x64), yFraction);
+    Mask& mask = MaskFor(c, FractionOf(x64), yFraction);
     const auto left = static_cast<int>(WholePixels(x64)) + mask.left;
     x64 += glyphs_[c].advance64;
-    if (mask.width == 0)
-      continue; // a glyph without ink
-    run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask, left,
-                                                           mask.top};
-    run->left = std::min(run->left, left),
-    run->right = std::max(run->right, left + mask.width);
-    run->top = std::min(run->top, mask.top),
-    run->bottom = std::max(run->bottom, mask.top + mask.height);
+    if (mask.width == 0) continue;  // a glyph without ink
+    run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask, left, mask.top};
+    run->left = std::min(run->left, left), run->right = std::max(run->right, left + mask.width);
+    run->top = std::min(run->top, mask.top), run->bottom = std::max(run->bottom, mask.top + mask.height);
   }
   return run;
 }
 
-int GlyphText::PlaceRun(const PixelRows &rows, const Pen &pen, Run &run,
-                        raster::GlyphRows *placed) {
+int GlyphText::PlaceRun(const PixelRows& rows, const Pen& pen, Run& run, raster::GlyphRows* placed) {
   const qint64 x = WholePixels(pen.x64), y = pen.yWhole;
-  if (x + run.left < 0 || y + run.top < 0 || x + run.right > rows.width ||
-      y + run.bottom > rows.height)
-    return -1; // cut by the picture's edges
+  if (x + run.left < 0 || y + run.top < 0 || x + run.right > rows.width || y + run.bottom > rows.height)
+    return -1;  // cut by the picture's edges
   for (int i = 0; i < run.count; ++i) {
-    const Run::Placed &g = run.glyphs[static_cast<std::size_t>(i)];
-    Mask &mask = *g.mask;
+    const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
+    Mask& mask = *g.mask;
     const qint64 column = x + g.left;
-    placed[i] = {reinterpret_cast<std::uint32_t *>(rows.bits +
-                                                   (y + g.top) * rows.stride) +
-                     column,
+    placed[i] = {reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + column,
                  rows.stride,
                  mask.Inverse(),
                  mask.TintFor(pen.color),
@@ -279,94 +226,72 @@ int GlyphText::PlaceRun(const PixelRows &rows, const Pen &pen, Run &run,
   return run.count;
 }
 
-void GlyphText::BlitText(const PixelRows &rows, Pen pen, std::string_view text,
-                         Run *run) {
-  const raster::KernelSet &kernels = raster::Kernels();
+void GlyphText::BlitText(const PixelRows& rows, Pen pen, std::string_view text, Run* run) {
+  const raster::KernelSet& kernels = raster::Kernels();
   std::array<raster::GlyphRows, raster::kRunLength> placed;
-  if (const int n = run != nullptr && run->usable
-                        ? PlaceRun(rows, pen, *run, placed.data())
-                        : -1;
-      n >= 0) {
-    for (int i = 0; i < n; ++i)
-      kernels.blendGlyph(placed[static_cast<std::size_t>(i)]);
+  if (const int n = run != nullptr && run->usable ? PlaceRun(rows, pen, *run, placed.data()) : -1; n >= 0) {
+    for (int i = 0; i < n; ++i) kernels.blendGlyph(placed[static_cast<std::size_t>(i)]);
     return;
   }
   for (char ch : text) {
-    // Each glyph blends before the next is placed, so the masks may start
-    // afresh in between.
+    // Each glyph blends before the next is placed, so the masks may start afresh in between.
     raster::GlyphCache::Trim();
-    if (Place(rows, static_cast<unsigned char>(ch), pen, placed[0]))
-      kernels.blendGlyph(placed[0]);
+    if (Place(rows, static_cast<unsigned char>(ch), pen, placed[0])) kernels.blendGlyph(placed[0]);
   }
 }
 
-void GlyphText::Blit(const PixelRows &rows, QPointF topLeft,
-                     std::string_view text, quint32 rgb) {
+void GlyphText::Blit(const PixelRows& rows, QPointF topLeft, std::string_view text, quint32 rgb) {
   raster::GlyphCache::Trim();
-  // Texts start on whole pixels (the surface places them at whole coordinates),
-  // so a short text's run serves wherever it is drawn.
+  // Texts start on whole pixels (the surface places them at whole coordinates), so a short text's
+  // run serves wherever it is drawn.
   const Pen pen = Start(topLeft, rgb);
-  BlitText(rows, pen, text,
-           Runs(pen, text) ? RunFor(text, pen.yFraction) : nullptr);
+  BlitText(rows, pen, text, Runs(pen, text) ? RunFor(text, pen.yFraction) : nullptr);
 }
 
 GlyphText::Measured GlyphText::RunWidth(std::string_view text, qreal top) {
-  if (text.empty() || text.size() > raster::kRunLength)
-    return {};
+  if (text.empty() || text.size() > raster::kRunLength) return {};
   raster::GlyphCache::Trim();
-  Run *run = RunFor(text, Start(QPointF(0, top), 0).yFraction);
-  if (run == nullptr || !run->usable)
-    return {};
+  Run* run = RunFor(text, Start(QPointF(0, top), 0).yFraction);
+  if (run == nullptr || !run->usable) return {};
   return {run->width, run, cache_.Generation()};
 }
 
-bool GlyphText::BlitPairedGlyphs(const PixelRows &rows, const Pen &shadow,
-                                 const Pen &label, Run &run) {
-  // A shadow a row down and a few pixels right, as labels have theirs, in one
-  // pass with the text, where a whole step from each glyph's left lies inside
-  // the picture.
-  const qint64 x = WholePixels(label.x64), y = label.yWhole,
-               dx = WholePixels(shadow.x64) - x;
-  if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep ||
-      x + run.left < 0 || y + run.top < 0 ||
-      x + run.right + raster::kStep > rows.width ||
-      y + run.bottom + 1 > rows.height || !run.Pairs(static_cast<int>(dx)))
+bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const Pen& label, Run& run) {
+  // A shadow a row down and a few pixels right, as labels have theirs, in one pass with the text,
+  // where a whole step from each glyph's left lies inside the picture.
+  const qint64 x = WholePixels(label.x64), y = label.yWhole, dx = WholePixels(shadow.x64) - x;
+  if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep || x + run.left < 0 || y + run.top < 0 ||
+      x + run.right + raster::kStep > rows.width || y + run.bottom + 1 > rows.height ||
+      !run.Pairs(static_cast<int>(dx)))
     return false;
-  const raster::KernelSet &kernels = raster::Kernels();
+  const raster::KernelSet& kernels = raster::Kernels();
   for (int i = 0; i < run.count; ++i) {
-    const Run::Placed &g = run.glyphs[static_cast<std::size_t>(i)];
-    Mask &mask = *g.mask;
-    const std::uint32_t *shadowTint = mask.TintFor(shadow.color);
-    kernels.blendPair({reinterpret_cast<std::uint32_t *>(
-                           rows.bits + (y + g.top) * rows.stride) +
-                           x + g.left,
-                       rows.stride, mask.Inverse(), shadowTint,
-                       mask.TintFor(label.color), mask.height, dx});
+    const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
+    Mask& mask = *g.mask;
+    const std::uint32_t* shadowTint = mask.TintFor(shadow.color);
+    kernels.blendPair({reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + x + g.left,
+                       rows.stride, mask.Inverse(), shadowTint, mask.TintFor(label.color), mask.height, mask.width,
+                       dx});
   }
   return true;
 }
 
-void GlyphText::BlitPair(const PixelRows &rows, const Measured &measured,
-                         QPointF under, quint32 underRgb, QPointF over,
+void GlyphText::BlitPair(const PixelRows& rows, const Measured& measured, QPointF under, quint32 underRgb, QPointF over,
                          quint32 overRgb, std::string_view text) {
-  // Both texts from the run RunWidth found, where both start on whole pixels at
-  // its fraction of a row; otherwise each glyph by glyph.
+  // Both texts from the run RunWidth found, where both start on whole pixels at its fraction of a
+  // row; otherwise each glyph by glyph.
   const Pen first = Start(under, underRgb), second = Start(over, overRgb);
   auto valid = [&] {
-    Run *run = measured.run;
-    return run != nullptr && measured.generation == cache_.Generation() &&
-                   run->usable && Runs(first, text) && Runs(second, text) &&
-                   first.yFraction == run->yFraction &&
-                   second.yFraction == run->yFraction
+    Run* run = measured.run;
+    return run != nullptr && measured.generation == cache_.Generation() && run->usable && Runs(first, text) &&
+                   Runs(second, text) && first.yFraction == run->yFraction && second.yFraction == run->yFraction
                ? run
                : nullptr;
   };
-  if (Run *run = valid();
-      run != nullptr && BlitPairedGlyphs(rows, first, second, *run))
-    return;
+  if (Run* run = valid(); run != nullptr && BlitPairedGlyphs(rows, first, second, *run)) return;
   BlitText(rows, first, text, valid());
   BlitText(rows, second, text,
-           valid()); // unless the first let the masks start afresh
+           valid());  // unless the first let the masks start afresh
 }
 
-} // namespace zp::detail
+}  // namespace zp::detail

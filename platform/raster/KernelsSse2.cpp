@@ -1,5 +1,5 @@
-// The baseline's kernels: four pixels at a step, each channel in a 16-bit lane.
-// Every x86-64 processor has these.
+// The baseline's kernels: four pixels at a step, each channel in a 16-bit lane. Every x86-64
+// processor has these.
 #include <emmintrin.h>
 
 #include "platform/raster/Kernels.h"
@@ -11,73 +11,61 @@ namespace {
 
 // Div255 in each 16-bit lane: the products and their rounding stay below 2^16.
 __m128i Div255x8(__m128i t) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)),
-                                      _mm_set1_epi16(128)),
-                        8);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(128)), 8);
 }
 
-// Four pixels blended as Qt's raster engine blends glyphs: each channel scaled
-// by the inverse coverage, rounded, and the tint added as a whole pixel (no
-// channel's sum passes 255).
-__m128i Blend4(__m128i px, const std::uint16_t *inverse,
-               const std::uint32_t *tint) {
+// Four pixels blended as Qt's raster engine blends glyphs: each channel scaled by the inverse
+// coverage, rounded, and the tint added as a whole pixel (no channel's sum passes 255).
+__m128i Blend4(__m128i px, const std::uint16_t* inverse, const std::uint32_t* tint) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i lo = _mm_mullo_epi16(
-      _mm_unpacklo_epi8(px, zero),
-      _mm_loadu_si128(reinterpret_cast<const __m128i *>(inverse)));
-  const __m128i hi = _mm_mullo_epi16(
-      _mm_unpackhi_epi8(px, zero),
-      _mm_loadu_si128(reinterpret_cast<const __m128i *>(inverse + 8)));
-  return _mm_add_epi32(
-      _mm_packus_epi16(Div255x8(lo), Div255x8(hi)),
-      _mm_loadu_si128(reinterpret_cast<const __m128i *>(tint)));
+  const __m128i lo =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(inverse)));
+  const __m128i hi =
+      _mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(inverse + 8)));
+  return _mm_add_epi32(_mm_packus_epi16(Div255x8(lo), Div255x8(hi)),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(tint)));
 }
 
-std::uint32_t *Row(std::uint32_t *first, std::ptrdiff_t stride,
-                   std::ptrdiff_t y) {
-  return reinterpret_cast<std::uint32_t *>(
-      reinterpret_cast<unsigned char *>(first) + y * stride);
+std::uint32_t* Row(std::uint32_t* first, std::ptrdiff_t stride, std::ptrdiff_t y) {
+  return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(first) + y * stride);
 }
 
-void BlendGlyph(const GlyphRows &r) {
-  // Whole steps as far as the row may be read; the pixels after them one at a
-  // time.
+void BlendGlyph(const GlyphRows& r) {
+  // Whole steps as far as the row may be read; the pixels after them one at a time.
   const std::ptrdiff_t rounded = (r.width + 3) / 4 * 4;
   const std::ptrdiff_t steps = rounded <= r.reach ? rounded : r.width / 4 * 4;
   for (std::ptrdiff_t y = 0; y < r.rows; ++y) {
-    std::uint32_t *row = Row(r.pixels, r.stride, y);
-    const std::uint16_t *inverse = r.inverse + 4 * y * r.pitch;
-    const std::uint32_t *tint = r.tint + y * r.pitch;
+    std::uint32_t* row = Row(r.pixels, r.stride, y);
+    const std::uint16_t* inverse = r.inverse + 4 * y * r.pitch;
+    const std::uint32_t* tint = r.tint + y * r.pitch;
     for (std::ptrdiff_t x = 0; x < steps; x += 4) {
-      auto *at = reinterpret_cast<__m128i *>(row + x);
-      _mm_storeu_si128(at,
-                       Blend4(_mm_loadu_si128(at), inverse + 4 * x, tint + x));
+      auto* at = reinterpret_cast<__m128i*>(row + x);
+      _mm_storeu_si128(at, Blend4(_mm_loadu_si128(at), inverse + 4 * x, tint + x));
     }
-    for (std::ptrdiff_t x = steps; x < r.width; ++x)
-      row[x] = tint[x] + ByteMul(row[x], inverse[4 * x]);
+    for (std::ptrdiff_t x = steps; x < r.width; ++x) row[x] = tint[x] + ByteMul(row[x], inverse[4 * x]);
   }
 }
 
-void BlendPair(const PairRows &r) {
-  // From the padding row above the glyph to the one below it: the shadow's row
-  // y - 1 lies dx pixels on, its first pixels reading the padding at the end of
-  // the row before.
+void BlendPair(const PairRows& r) {
+  // The pixels the pair covers, in whole blocks: a narrow glyph and its shadow may fit one.
+  const std::ptrdiff_t span = r.width + r.dx <= 4 ? 4 : kStep;
+  // The glyph's first row alone, each row after over the shadow's row above it (dx pixels on,
+  // its first pixels reading the padding before), and the shadow's last row alone.
   for (std::ptrdiff_t y = 0; y <= r.rows; ++y) {
-    std::uint32_t *row = Row(r.pixels, r.stride, y);
+    std::uint32_t* row = Row(r.pixels, r.stride, y);
     const std::ptrdiff_t shadow = (y - 1) * kStep - r.dx, glyph = y * kStep;
-    for (std::ptrdiff_t x = 0; x < kStep; x += 4) {
-      auto *at = reinterpret_cast<__m128i *>(row + x);
-      const __m128i under =
-          Blend4(_mm_loadu_si128(at), r.inverse + 4 * (shadow + x),
-                 r.shadowTint + shadow + x);
-      _mm_storeu_si128(
-          at, Blend4(under, r.inverse + 4 * (glyph + x), r.tint + glyph + x));
+    for (std::ptrdiff_t x = 0; x < span; x += 4) {
+      auto* at = reinterpret_cast<__m128i*>(row + x);
+      __m128i px = _mm_loadu_si128(at);
+      if (y > 0) px = Blend4(px, r.inverse + 4 * (shadow + x), r.shadowTint + shadow + x);
+      if (y < r.rows) px = Blend4(px, r.inverse + 4 * (glyph + x), r.tint + glyph + x);
+      _mm_storeu_si128(at, px);
     }
   }
 }
 
-} // namespace
+}  // namespace
 
 const KernelSet kSse2Kernels{"sse2", BlendGlyph, BlendPair};
 
-} // namespace zp::raster
+}  // namespace zp::raster

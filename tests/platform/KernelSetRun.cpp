@@ -1,7 +1,7 @@
 // Runs a test program with the blend kernels of one instruction set:
 //   kernel_set_run SET PROGRAM [ARGUMENTS...]
-// Where the processor lacks the set it says so and ends with 77, which the test runner takes for
-// a skip; the baseline set is always there, so asking for it and getting another is a failure.
+// Where the processor lacks the set it says so and ends with 77, which the test runner takes for a
+// skip; the baseline set is always there, so asking for it and getting another is a failure.
 #include <unistd.h>
 
 #include <cstdio>
