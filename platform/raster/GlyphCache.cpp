@@ -141,9 +141,7 @@ Run* GlyphCache::FindRun(std::string_view text, int yFraction) {
   const std::size_t length = text.size();
   if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction && lastRun_->length == length)
     return lastRun_;
-  // A few texts to a set, so that the few hundred numbers of a chart do not keep taking each
-  // other's places.
-  const std::size_t first = ((key * 0x9E3779B97F4A7C15u) >> (64 - kSetBits)) * kWays;
+  const std::size_t first = FirstOfSet(key);
   unsigned found = 0;  // the ways holding the text, found without a branch per way
   for (std::size_t way = 0; way < kWays; ++way) found |= unsigned{runKeys_[first + way] == key} << way;
   for (; found != 0; found &= found - 1) {
@@ -164,7 +162,7 @@ Run* GlyphCache::KeepRun(std::string_view text, int yFraction) {
     return nullptr;
   }
   // The place to make way in the text's set is chosen in turn.
-  const std::size_t first = ((key * 0x9E3779B97F4A7C15u) >> (64 - kSetBits)) * kWays;
+  const std::size_t first = FirstOfSet(key);
   const std::size_t slot = first + victims_[first / kWays]++ % kWays;
   runKeys_[slot] = key;
   Run& run = runs_[slot];

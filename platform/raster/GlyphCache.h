@@ -113,8 +113,6 @@ class GlyphCache {
   // the text comes: a million different numbers (series captions 1 to 10^6, say) would each take a
   // place only to be pushed out, for more than placing their glyphs costs.
   Run* KeepRun(std::string_view text, int yFraction);
-  // Gives up a run that could not be filled.
-  void DropRun(Run* run) { run->yFraction = -1; }
 
  private:
   void Forget();
@@ -132,8 +130,11 @@ class GlyphCache {
   int nearYFraction_ = -1;
   std::array<Mask*, kSlots * kFractions> near_{};
 
-  // Runs by their text's characters, in sets of kWays places chosen by a hash of the characters.
+  // Runs by their text's characters, in sets of kWays places chosen by a hash of the characters: a
+  // few texts to a set, so that the few hundred numbers of a chart do not keep taking each other's
+  // places.
   static constexpr std::size_t kWays = 4, kSetBits = 8, kSets = std::size_t{1} << kSetBits;
+  static std::size_t FirstOfSet(std::uint64_t key) { return ((key * 0x9E3779B97F4A7C15u) >> (64 - kSetBits)) * kWays; }
   std::array<std::uint64_t, kSets * kWays> runKeys_{};  // each run's characters, looked through first
   std::array<std::uint8_t, kSets> victims_{};           // the next place of each set to make way
   std::array<Run, kSets * kWays> runs_{};

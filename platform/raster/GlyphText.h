@@ -35,6 +35,7 @@ class GlyphText {
 
   // Whether c is one of kCharacters, without a search.
   static bool IsCandidate(char c) { return kCandidates[static_cast<unsigned char>(c)]; }
+  static_assert(kCharacters.size() <= raster::GlyphCache::kSlots);
 
   // The largest pixel size drawn glyph by glyph. Up to it Qt's raster engine draws each glyph from
   // a coverage mask, which is what this path captures and blends; above it Qt fills the glyphs'
