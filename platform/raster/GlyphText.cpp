@@ -283,15 +283,16 @@ void GlyphText::BlitPair(const PixelRows& rows, const Measured& measured, QPoint
   const Pen first = Start(under, underRgb), second = Start(over, overRgb);
   auto valid = [&] {
     Run* run = measured.run;
-    return run != nullptr && measured.generation == cache_.Generation() && run->usable && Runs(first, text) &&
-                   Runs(second, text) && first.yFraction == run->yFraction && second.yFraction == run->yFraction
+    return run != nullptr && measured.generation == cache_.Generation() && run->usable &&
+                   run->length == text.size() && Runs(first, text) && Runs(second, text) &&
+                   first.yFraction == run->yFraction && second.yFraction == run->yFraction
                ? run
                : nullptr;
   };
   if (Run* run = valid(); run != nullptr && BlitPairedGlyphs(rows, first, second, *run)) return;
   BlitText(rows, first, text, valid());
-  BlitText(rows, second, text,
-           valid());  // unless the first let the masks start afresh
+  // The run again, unless the first text let the masks start afresh.
+  BlitText(rows, second, text, valid());
 }
 
 }  // namespace zp::detail
