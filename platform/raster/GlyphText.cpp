@@ -230,13 +230,13 @@ void GlyphText::BlitText(const PixelRows& rows, Pen pen, std::string_view text, 
   const raster::KernelSet& kernels = raster::Kernels();
   std::array<raster::GlyphRows, raster::kRunLength> placed;
   if (const int n = run != nullptr && run->usable ? PlaceRun(rows, pen, *run, placed.data()) : -1; n >= 0) {
-    for (int i = 0; i < n; ++i) kernels.blendGlyph(placed[static_cast<std::size_t>(i)]);
+    kernels.blendGlyphs(placed.data(), n);
     return;
   }
   for (char ch : text) {
     // Each glyph blends before the next is placed, so the masks may start afresh in between.
     raster::GlyphCache::Trim();
-    if (Place(rows, static_cast<unsigned char>(ch), pen, placed[0])) kernels.blendGlyph(placed[0]);
+    if (Place(rows, static_cast<unsigned char>(ch), pen, placed[0])) kernels.blendGlyphs(placed.data(), 1);
   }
 }
 
@@ -264,15 +264,22 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
       x + run.right + raster::kStep > rows.width || y + run.bottom + 1 > rows.height ||
       !run.Pairs(static_cast<int>(dx)))
     return false;
-  const raster::KernelSet& kernels = raster::Kernels();
+  std::array<raster::PairRows, raster::kRunLength> pairs;
   for (int i = 0; i < run.count; ++i) {
     const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
     Mask& mask = *g.mask;
     const std::uint32_t* shadowTint = mask.TintFor(shadow.color);
-    kernels.blendPair({reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + x + g.left,
-                       rows.stride, mask.Inverse(), shadowTint, mask.TintFor(label.color), mask.height, mask.width,
-                       dx});
+    pairs[static_cast<std::size_t>(i)] = {
+        reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + x + g.left,
+        rows.stride,
+        mask.Inverse(),
+        shadowTint,
+        mask.TintFor(label.color),
+        mask.height,
+        mask.width,
+        dx};
   }
+  raster::Kernels().blendPairs(pairs.data(), run.count);
   return true;
 }
 
@@ -283,9 +290,9 @@ void GlyphText::BlitPair(const PixelRows& rows, const Measured& measured, QPoint
   const Pen first = Start(under, underRgb), second = Start(over, overRgb);
   auto valid = [&] {
     Run* run = measured.run;
-    return run != nullptr && measured.generation == cache_.Generation() && run->usable &&
-                   run->length == text.size() && Runs(first, text) && Runs(second, text) &&
-                   first.yFraction == run->yFraction && second.yFraction == run->yFraction
+    return run != nullptr && measured.generation == cache_.Generation() && run->usable && run->length == text.size() &&
+                   Runs(first, text) && Runs(second, text) && first.yFraction == run->yFraction &&
+                   second.yFraction == run->yFraction
                ? run
                : nullptr;
   };

@@ -43,8 +43,9 @@ struct PairRows {
 
 struct KernelSet {
   const char* name;
-  void (*blendGlyph)(const GlyphRows&);
-  void (*blendPair)(const PairRows&);
+  // Each blends count glyphs in turn: a call per text, not per glyph.
+  void (*blendGlyphs)(const GlyphRows* glyphs, int count);
+  void (*blendPairs)(const PairRows* pairs, int count);
 };
 
 // Every set: the baseline's, then the wider ones this build has.

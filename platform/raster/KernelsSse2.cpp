@@ -64,8 +64,16 @@ void BlendPair(const PairRows& r) {
   }
 }
 
+void BlendGlyphs(const GlyphRows* glyphs, int count) {
+  for (int i = 0; i < count; ++i) BlendGlyph(glyphs[i]);
+}
+
+void BlendPairs(const PairRows* pairs, int count) {
+  for (int i = 0; i < count; ++i) BlendPair(pairs[i]);
+}
+
 }  // namespace
 
-const KernelSet kSse2Kernels{"sse2", BlendGlyph, BlendPair};
+const KernelSet kSse2Kernels{"sse2", BlendGlyphs, BlendPairs};
 
 }  // namespace zp::raster
