@@ -47,18 +47,17 @@ void BlendGlyph(const GlyphRows& r) {
 }
 
 void BlendPair(const PairRows& r) {
-  // The pixels the pair covers, in whole blocks: a narrow glyph and its shadow may fit one.
-  const std::ptrdiff_t span = r.width + r.dx <= 4 ? 4 : kStep;
-  // The glyph's first row alone, each row after over the shadow's row above it (dx pixels on,
-  // its first pixels reading the padding before), and the shadow's last row alone.
-  for (std::ptrdiff_t y = 0; y <= r.rows; ++y) {
-    std::uint32_t* row = Row(r.pixels, r.stride, y);
-    const std::ptrdiff_t shadow = (y - 1) * kStep - r.dx, glyph = y * kStep;
-    for (std::ptrdiff_t x = 0; x < span; x += 4) {
-      auto* at = reinterpret_cast<__m128i*>(row + x);
+  // Each block of four pixels the pair covers, with just the blends that reach it: the glyph's
+  // first row alone, each row after over the shadow's row above it (dx pixels on, its first pixels
+  // reading the padding before), and the shadow's last row alone.
+  for (std::ptrdiff_t x = 0; x < r.width + r.dx; x += 4) {
+    const bool glyph = x<r.width, shadow = x + 4> r.dx;
+    for (std::ptrdiff_t y = 0; y <= r.rows; ++y) {
+      auto* at = reinterpret_cast<__m128i*>(Row(r.pixels, r.stride, y) + x);
+      const std::ptrdiff_t under = (y - 1) * kStep - r.dx + x, over = y * kStep + x;
       __m128i px = _mm_loadu_si128(at);
-      if (y > 0) px = Blend4(px, r.inverse + 4 * (shadow + x), r.shadowTint + shadow + x);
-      if (y < r.rows) px = Blend4(px, r.inverse + 4 * (glyph + x), r.tint + glyph + x);
+      if (shadow && y > 0) px = Blend4(px, r.inverse + 4 * under, r.shadowTint + under);
+      if (glyph && y < r.rows) px = Blend4(px, r.inverse + 4 * over, r.tint + over);
       _mm_storeu_si128(at, px);
     }
   }
