@@ -210,9 +210,9 @@ struct RasterGraphics::Impl {
     return &*painter;
   }
 
-  // The pixels the painter paints on, when a shape there is nothing but words to write or
-  // blend per row: an unclipped image in a 32-bit format, transformed at most by its pixel
-  // ratio. Writing those words directly costs a fraction of the raster engine's span and
+  // The pixels the painter paints on, when a shape there is nothing but 32-bit pixels to write or
+  // blend per row: an unclipped image in such a format, transformed at most by its pixel
+  // ratio. Writing those pixels directly costs a fraction of the raster engine's span and
   // set-up machinery, which matters for charts of many bars, segments or slices. The painter
   // keeps the buffer it found at begin, so these are taken right after begin and written only
   // while that painter is active; it draws nothing lazily, so the order of drawing holds.
@@ -225,10 +225,10 @@ struct RasterGraphics::Impl {
     if (device->devType() != QInternal::Image || painter->hasClipping()) return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     QImage::Format f = image->format();
-    bool wordPixels =
+    bool pixels32 =
         f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 || f == QImage::Format_RGB32;
     const qreal ratio = image->devicePixelRatio();
-    if (!wordPixels || !(ratio > 0) || painter->deviceTransform() != QTransform::fromScale(ratio, ratio))
+    if (!pixels32 || !(ratio > 0) || painter->deviceTransform() != QTransform::fromScale(ratio, ratio))
       return std::nullopt;
     detail::PixelRows rows{image->bits(), image->bytesPerLine(), image->width(), image->height(),
                            f != QImage::Format_ARGB32};
