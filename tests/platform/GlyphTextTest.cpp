@@ -129,54 +129,52 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
   const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010, translucent = 0x60000080;
   const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
-  {
-    for (bool paired : {false, true}) {
-      for (Double size : {10.0, 17.0}) {
-        SCOPED_TRACE(std::string(paired ? "paired, " : "") + "size " + std::to_string(size));
-        Picture picture(160, 60, 24);
-        Graphics& g = *picture.Graphics();
-        g.ForeColor = 0x3366CC;
-        g.FillRect(0, 0, 160, 60);
-        g.TextSize = size;
-        QImage reference(160, 60, QImage::Format_RGB32);
-        reference.fill(QColor(0x33, 0x66, 0xCC));
-        QPainter p(&reference);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        const QFont font = FontOf(size);
-        p.setFont(font);
-        auto drawReference = [&](const String& text, Integer x, Integer y, Color c) {
-          QStaticText st(Q(text));
-          st.setTextFormat(Qt::PlainText);
-          st.prepare(QTransform(), font);
-          p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)));
-          p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
-        };
-        const int count = paired ? 3000 : 300;
-        for (int i = 0; i < count; ++i) {
-          // Mostly short numbers; now and then one too long to keep, or a word.
-          const String number = std::to_string((i * 7919) % 2001 - 1000);
-          const String text = i % 13 == 0 ? number + ",000,000.25" : i % 29 == 0 ? "n/a" : number;
-          const Integer x = i * 170 / count - 12, y = 4 + (i * 37) % 64;
-          const Color c = i % 10 == 0 ? total : i % 97 == 0 ? translucent : i < count * 2 / 3 ? label : others[i % 4];
-          // Centred on x, the shadow on x + 1, as value labels are.
-          const Double half = QFontMetricsF(font).horizontalAdvance(Q(text)) / 2;
-          auto left = [half](Integer centre) { return CInt(static_cast<Double>(centre) - half); };
-          if (paired) {
-            g.ForeColor = c;
-            g.DrawCenteredStringOverShadow(text, x, y, x + 1, y + 1, shadow);
-            ASSERT_EQ(g.ForeColor, c);
-          } else {
-            g.ForeColor = shadow;
-            g.DrawString(text, left(x + 1), y + 1);
-            g.ForeColor = c;
-            g.DrawString(text, left(x), y);
-          }
-          drawReference(text, left(x + 1), y + 1, shadow);
-          drawReference(text, left(x), y, c);
+  for (bool paired : {false, true}) {
+    for (Double size : {10.0, 17.0}) {
+      SCOPED_TRACE(std::string(paired ? "paired, " : "") + "size " + std::to_string(size));
+      Picture picture(160, 60, 24);
+      Graphics& g = *picture.Graphics();
+      g.ForeColor = 0x3366CC;
+      g.FillRect(0, 0, 160, 60);
+      g.TextSize = size;
+      QImage reference(160, 60, QImage::Format_RGB32);
+      reference.fill(QColor(0x33, 0x66, 0xCC));
+      QPainter p(&reference);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      const QFont font = FontOf(size);
+      p.setFont(font);
+      auto drawReference = [&](const String& text, Integer x, Integer y, Color c) {
+        QStaticText st(Q(text));
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), font);
+        p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)));
+        p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+      };
+      const int count = paired ? 3000 : 300;
+      for (int i = 0; i < count; ++i) {
+        // Mostly short numbers; now and then one too long to keep, or a word.
+        const String number = std::to_string((i * 7919) % 2001 - 1000);
+        const String text = i % 13 == 0 ? number + ",000,000.25" : i % 29 == 0 ? "n/a" : number;
+        const Integer x = i * 170 / count - 12, y = 4 + (i * 37) % 64;
+        const Color c = i % 10 == 0 ? total : i % 97 == 0 ? translucent : i < count * 2 / 3 ? label : others[i % 4];
+        // Centred on x, the shadow on x + 1, as value labels are.
+        const Double half = QFontMetricsF(font).horizontalAdvance(Q(text)) / 2;
+        auto left = [half](Integer centre) { return CInt(static_cast<Double>(centre) - half); };
+        if (paired) {
+          g.ForeColor = c;
+          g.DrawCenteredStringOverShadow(text, x, y, x + 1, y + 1, shadow);
+          ASSERT_EQ(g.ForeColor, c);
+        } else {
+          g.ForeColor = shadow;
+          g.DrawString(text, left(x + 1), y + 1);
+          g.ForeColor = c;
+          g.DrawString(text, left(x), y);
         }
-        p.end();
-        EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
+        drawReference(text, left(x + 1), y + 1, shadow);
+        drawReference(text, left(x), y, c);
       }
+      p.end();
+      EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
     }
   }
 }
