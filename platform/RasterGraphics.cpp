@@ -117,24 +117,18 @@ struct FontEntry {
     return e.width;
   }
 
-  // The numeric texts this font draws glyph by glyph; learnt when the font first meets one.
+  // The numeric texts this font measures and draws glyph by glyph; learnt when the font first
+  // meets one.
   detail::GlyphText& Glyphs() {
     if (!glyphs) glyphs = std::make_unique<detail::GlyphText>(font);
     return *glyphs;
-  }
-  // The advance of a text drawn glyph by glyph, or less than 0 for a text laid out instead.
-  qreal GlyphWidth(const String& text) {
-    // Most texts fail on their first character: no need to learn the glyphs for them. A font in
-    // points takes its pixels from the device's resolution, which the glyphs were not learnt at.
-    if (text.empty() || !detail::GlyphText::IsCandidate(text.front()) || !inPixels) return -1;
-    return Glyphs().Width(text);
   }
 
   QFont font;
   QFontMetricsF metricsF;
   const std::uint64_t serial;
   std::unique_ptr<detail::GlyphText> glyphs;
-  const bool inPixels = font.pixelSize() > 0;
+  const int pixelSize = font.pixelSize();  // less than 1 for a font in points
   Integer height = 0;
   qreal ascent = 0;
   std::unordered_map<String, TextEntry> texts;
@@ -212,19 +206,13 @@ struct RasterGraphics::Impl {
     // Glyph positions are worked out in the image's own pixels.
     glyphPath = device->devType() == QInternal::Image && painter->paintEngine()->type() == QPaintEngine::Raster &&
                 painter->deviceTransform().isIdentity() && painter->combinedTransform().isIdentity();
-    // Glyphs blend into premultiplied words alone (or words without alpha) as Qt blends them.
-    textPixels.reset();
-    glyphBounds = QSize(device->width(), device->height());
-    if (glyphPath && pixels && pixels->rows.premultiplied) {
-      const detail::PixelRows& rows = pixels->rows;
-      textPixels = detail::GlyphText::Pixels{rows.bits, rows.stride, rows.width, rows.height};
-    }
+    deviceSize = QSize(device->width(), device->height());
     return &*painter;
   }
 
-  // The pixels the painter paints on, when a shape there is nothing but words to write or
-  // blend per row: an unclipped image in a 32-bit format, transformed at most by its pixel
-  // ratio. Writing those words directly costs a fraction of the raster engine's span and
+  // The pixels the painter paints on, when a shape there is nothing but 32-bit pixels to write or
+  // blend per row: an unclipped image in such a format, transformed at most by its pixel
+  // ratio. Writing those pixels directly costs a fraction of the raster engine's span and
   // set-up machinery, which matters for charts of many bars, segments or slices. The painter
   // keeps the buffer it found at begin, so these are taken right after begin and written only
   // while that painter is active; it draws nothing lazily, so the order of drawing holds.
@@ -237,10 +225,10 @@ struct RasterGraphics::Impl {
     if (device->devType() != QInternal::Image || painter->hasClipping()) return std::nullopt;
     auto* image = static_cast<QImage*>(device);
     QImage::Format f = image->format();
-    bool wordPixels =
+    bool pixels32 =
         f == QImage::Format_ARGB32_Premultiplied || f == QImage::Format_ARGB32 || f == QImage::Format_RGB32;
     const qreal ratio = image->devicePixelRatio();
-    if (!wordPixels || !(ratio > 0) || painter->deviceTransform() != QTransform::fromScale(ratio, ratio))
+    if (!pixels32 || !(ratio > 0) || painter->deviceTransform() != QTransform::fromScale(ratio, ratio))
       return std::nullopt;
     detail::PixelRows rows{image->bits(), image->bytesPerLine(), image->width(), image->height(),
                            f != QImage::Format_ARGB32};
@@ -259,7 +247,26 @@ struct RasterGraphics::Impl {
     if (painter && painter->isActive()) painter->end();
     painter.reset();
     pixels.reset();
-    textPixels.reset();
+    glyphPath = false;
+  }
+
+  // How a text is measured and drawn: laid out by Qt, or glyph by glyph from its font's cached
+  // glyphs (measured only; drawn by the painter; or blended straight into the pixels). The one
+  // place that says which texts, painters and colours take the glyph path.
+  enum class TextWay { Layout, Measure, Draw, Blend };
+  TextWay Way(const FontEntry& f, const String& text, Color color) const {
+    // Most texts fail on their first character: no need to learn the glyphs for them. A font in
+    // points takes its pixels from the device's resolution, which the glyphs were not learnt at.
+    if (text.empty() || !detail::GlyphText::IsCandidate(text.front()) || f.pixelSize <= 0) return TextWay::Layout;
+    if (!glyphPath || f.pixelSize > detail::GlyphText::LargestSize()) return TextWay::Measure;
+    // Glyphs blend as Qt blends them into premultiplied pixels alone (or pixels without alpha),
+    // in opaque colours.
+    if (!pixels || !pixels->rows.premultiplied || AlphaOf(color) != 0) return TextWay::Draw;
+    return TextWay::Blend;
+  }
+  // The advance of a text measured glyph by glyph, or less than 0 for a text laid out instead.
+  qreal GlyphWidth(FontEntry& f, const String& text) const {
+    return Way(f, text, 0) == TextWay::Layout ? -1 : f.Glyphs().Width(text);
   }
 
   // Asked three times for each of a million value labels: a family name is a few characters,
@@ -291,10 +298,9 @@ struct RasterGraphics::Impl {
   std::shared_ptr<FontEntry> font;
   Double fontSize = 0;
   String fontFamily;
-  // Whether covered numeric texts may be drawn glyph by glyph on this painter.
+  // Whether the painter draws on an image, untransformed, where glyphs may be placed by hand.
   bool glyphPath = false;
-  QSize glyphBounds;  // the painter's device, which a text wholly outside of paints nothing on
-  std::optional<detail::GlyphText::Pixels> textPixels;
+  QSize deviceSize;  // a text wholly outside it paints nothing
   // What the painter holds, so text does not rebuild font and pen for every string. The font is
   // told by its serial number: a new font entry may reuse the address of a released one.
   std::uint64_t painterFont = 0;
@@ -483,18 +489,18 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
     }
   };
   const QPointF topLeft(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent);
-  if (impl_->glyphPath) {
-    const qreal width = f->GlyphWidth(text);
+  if (const auto way = impl_->Way(*f, text, ForeColor); way >= Impl::TextWay::Draw) {
+    const qreal width = f->Glyphs().Width(text);
     if (width >= 0 && (wrapWidth <= 0 || width <= static_cast<qreal>(wrapWidth))) {
       // A text wholly off the image paints nothing; a line's height on every side covers any
       // glyph reaching out of its box.
-      const QSize size = impl_->glyphBounds;
+      const QSize size = impl_->deviceSize;
       const auto margin = static_cast<qreal>(f->height);
       if (topLeft.x() - margin >= size.width() || topLeft.x() + width + margin <= 0 ||
           topLeft.y() - margin >= size.height() || topLeft.y() + 2 * margin <= 0)
         return;
-      if (impl_->textPixels && AlphaOf(ForeColor) == 0) {
-        f->Glyphs().Blit(*impl_->textPixels, topLeft, text, static_cast<quint32>(ForeColor & 0xFFFFFF));
+      if (way == Impl::TextWay::Blend) {
+        f->Glyphs().Blit(impl_->pixels->rows, topLeft, text, static_cast<quint32>(ForeColor & 0xFFFFFF));
       } else {
         setPen();
         f->Glyphs().Draw(*p, topLeft, text);
@@ -519,17 +525,17 @@ void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x,
   // straight into the pixels; anything else as two texts.
   FontEntry* f = text.empty() ? nullptr : impl_->Font(*this);
   QPainter* p = f == nullptr ? nullptr : impl_->Painter();
-  if (p != nullptr && impl_->glyphPath && impl_->textPixels && AlphaOf(ForeColor) == 0 && AlphaOf(shadowColor) == 0 &&
-      f->inPixels && detail::GlyphText::IsCandidate(text.front())) {
+  if (p != nullptr && impl_->Way(*f, text, ForeColor) == Impl::TextWay::Blend &&
+      impl_->Way(*f, text, shadowColor) == Impl::TextWay::Blend) {
     detail::GlyphText& glyphs = f->Glyphs();
     const qreal top = static_cast<qreal>(Coord(y)) - f->ascent;
-    const qreal width = glyphs.RunWidth(text, top);  // the same advance StringWidth gives
+    const detail::GlyphText::Measured measured = glyphs.RunWidth(text, top);  // as StringWidth measures it
     const qreal limit = wrapWidth > 0 ? static_cast<qreal>(wrapWidth) : std::numeric_limits<qreal>::infinity();
-    if (width >= 0 && width <= limit) {
-      const Double half = width / 2;
+    if (measured.width >= 0 && measured.width <= limit) {
+      const Double half = measured.width / 2;
       const QPointF under(Coord(CInt(static_cast<Double>(shadowX) - half)), static_cast<qreal>(Coord(shadowY)) - f->ascent);
       const QPointF over(Coord(CInt(static_cast<Double>(x) - half)), top);
-      glyphs.BlitPair(*impl_->textPixels, under, static_cast<quint32>(shadowColor & 0xFFFFFF), over,
+      glyphs.BlitPair(impl_->pixels->rows, measured, under, static_cast<quint32>(shadowColor & 0xFFFFFF), over,
                       static_cast<quint32>(ForeColor & 0xFFFFFF), text);
       return;
     }
@@ -540,7 +546,7 @@ void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x,
 Double RasterGraphics::StringWidth(const String& text) {
   FontEntry* f = impl_->Font(*this);
   if (f == nullptr || text.empty()) return 0;
-  if (const qreal width = f->GlyphWidth(text); width >= 0) return width;
+  if (const qreal width = impl_->GlyphWidth(*f, text); width >= 0) return width;
   return f->Width(f->Text(text), text);
 }
 
@@ -549,7 +555,8 @@ Integer RasterGraphics::StringHeight(const String& text, Integer wrapWidth) {
   if (f == nullptr) return 0;
   bool multiLine = text.find('\n') != String::npos;
   if (!multiLine && (text.empty() || wrapWidth <= 0)) return f->height;
-  if (const qreal width = f->GlyphWidth(text); width >= 0 && width <= static_cast<qreal>(wrapWidth)) return f->height;
+  if (const qreal width = impl_->GlyphWidth(*f, text); width >= 0 && width <= static_cast<qreal>(wrapWidth))
+    return f->height;
   TextEntry& e = f->Text(text);
   bool wraps = wrapWidth > 0 && f->Width(e, text) > static_cast<qreal>(wrapWidth);
   if (!wraps && !multiLine) return f->height;

@@ -97,22 +97,6 @@ const Background kBackgrounds[] = {
     {32, 0xFFFFFF, 0x80000000 | 0x0000FF},  // a translucent colour takes Qt's own glyph drawing
 };
 
-// The ways glyphs may blend on this processor: four words at a step always, eight where it can.
-std::vector<bool> BlendWidths() {
-  std::vector<bool> widths{false};
-  if (detail::GlyphText::BlendWide(true)) widths.push_back(true);
-  return widths;
-}
-
-// Blends glyphs one way while it lives, then as the processor allows again.
-class BlendingWide {
- public:
-  explicit BlendingWide(bool wide) { detail::GlyphText::BlendWide(wide); }
-  ~BlendingWide() { detail::GlyphText::BlendWide(true); }
-  BlendingWide(const BlendingWide&) = delete;
-  BlendingWide& operator=(const BlendingWide&) = delete;
-};
-
 }  // namespace
 
 TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
@@ -121,19 +105,16 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
   };
   // Inside; cut by the left and top edges; cut by the right and bottom edges.
   const Place places[] = {{5, 30}, {-4, 6}, {95, 58}};
-  for (bool wide : BlendWidths()) {
-    const BlendingWide blending(wide);
-    for (const String& text : kNumbers) {
-      for (Double size : kSizes) {
-        for (const Background& bg : kBackgrounds) {
-          for (const Place& at : places) {
-            SCOPED_TRACE(std::string(wide ? "wide, " : "") + "text " + text + ", size " + std::to_string(size) +
-                         ", at " + std::to_string(at.x) + "," + std::to_string(at.y) + ", depth " +
-                         std::to_string(bg.depth) + ", colour " + std::to_string(bg.text));
-            const Pair drawn = DrawBoth(text, size, at.x, at.y, bg);
-            EXPECT_TRUE(HasInk(drawn.reference));
-            EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
-          }
+  for (const String& text : kNumbers) {
+    for (Double size : kSizes) {
+      for (const Background& bg : kBackgrounds) {
+        for (const Place& at : places) {
+          SCOPED_TRACE("text " + text + ", size " + std::to_string(size) + ", at " + std::to_string(at.x) + "," +
+                       std::to_string(at.y) + ", depth " + std::to_string(bg.depth) + ", colour " +
+                       std::to_string(bg.text));
+          const Pair drawn = DrawBoth(text, size, at.x, at.y, bg);
+          EXPECT_TRUE(HasInk(drawn.reference));
+          EXPECT_EQ(LargestDifference(drawn.surface, drawn.reference), 0);
         }
       }
     }
@@ -148,55 +129,52 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
   const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010, translucent = 0x60000080;
   const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
-  for (bool wide : BlendWidths()) {
-    const BlendingWide blending(wide);
-    for (bool paired : {false, true}) {
-      for (Double size : {10.0, 17.0}) {
-        SCOPED_TRACE(std::string(wide ? "wide, " : "") + (paired ? "paired, " : "") + "size " + std::to_string(size));
-        Picture picture(160, 60, 24);
-        Graphics& g = *picture.Graphics();
-        g.ForeColor = 0x3366CC;
-        g.FillRect(0, 0, 160, 60);
-        g.TextSize = size;
-        QImage reference(160, 60, QImage::Format_RGB32);
-        reference.fill(QColor(0x33, 0x66, 0xCC));
-        QPainter p(&reference);
-        p.setRenderHint(QPainter::TextAntialiasing, true);
-        const QFont font = FontOf(size);
-        p.setFont(font);
-        auto drawReference = [&](const String& text, Integer x, Integer y, Color c) {
-          QStaticText st(Q(text));
-          st.setTextFormat(Qt::PlainText);
-          st.prepare(QTransform(), font);
-          p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)));
-          p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
-        };
-        const int count = paired ? 3000 : 300;
-        for (int i = 0; i < count; ++i) {
-          // Mostly short numbers; now and then one too long to keep, or a word.
-          const String number = std::to_string((i * 7919) % 2001 - 1000);
-          const String text = i % 13 == 0 ? number + ",000,000.25" : i % 29 == 0 ? "n/a" : number;
-          const Integer x = i * 170 / count - 12, y = 4 + (i * 37) % 64;
-          const Color c = i % 10 == 0 ? total : i % 97 == 0 ? translucent : i < count * 2 / 3 ? label : others[i % 4];
-          // Centred on x, the shadow on x + 1, as value labels are.
-          const Double half = QFontMetricsF(font).horizontalAdvance(Q(text)) / 2;
-          auto left = [half](Integer centre) { return CInt(static_cast<Double>(centre) - half); };
-          if (paired) {
-            g.ForeColor = c;
-            g.DrawCenteredStringOverShadow(text, x, y, x + 1, y + 1, shadow);
-            ASSERT_EQ(g.ForeColor, c);
-          } else {
-            g.ForeColor = shadow;
-            g.DrawString(text, left(x + 1), y + 1);
-            g.ForeColor = c;
-            g.DrawString(text, left(x), y);
-          }
-          drawReference(text, left(x + 1), y + 1, shadow);
-          drawReference(text, left(x), y, c);
+  for (bool paired : {false, true}) {
+    for (Double size : {10.0, 17.0}) {
+      SCOPED_TRACE(std::string(paired ? "paired, " : "") + "size " + std::to_string(size));
+      Picture picture(160, 60, 24);
+      Graphics& g = *picture.Graphics();
+      g.ForeColor = 0x3366CC;
+      g.FillRect(0, 0, 160, 60);
+      g.TextSize = size;
+      QImage reference(160, 60, QImage::Format_RGB32);
+      reference.fill(QColor(0x33, 0x66, 0xCC));
+      QPainter p(&reference);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      const QFont font = FontOf(size);
+      p.setFont(font);
+      auto drawReference = [&](const String& text, Integer x, Integer y, Color c) {
+        QStaticText st(Q(text));
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), font);
+        p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)));
+        p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+      };
+      const int count = paired ? 3000 : 300;
+      for (int i = 0; i < count; ++i) {
+        // Mostly short numbers; now and then one too long to keep, or a word.
+        const String number = std::to_string((i * 7919) % 2001 - 1000);
+        const String text = i % 13 == 0 ? number + ",000,000.25" : i % 29 == 0 ? "n/a" : number;
+        const Integer x = i * 170 / count - 12, y = 4 + (i * 37) % 64;
+        const Color c = i % 10 == 0 ? total : i % 97 == 0 ? translucent : i < count * 2 / 3 ? label : others[i % 4];
+        // Centred on x, the shadow on x + 1, as value labels are.
+        const Double half = QFontMetricsF(font).horizontalAdvance(Q(text)) / 2;
+        auto left = [half](Integer centre) { return CInt(static_cast<Double>(centre) - half); };
+        if (paired) {
+          g.ForeColor = c;
+          g.DrawCenteredStringOverShadow(text, x, y, x + 1, y + 1, shadow);
+          ASSERT_EQ(g.ForeColor, c);
+        } else {
+          g.ForeColor = shadow;
+          g.DrawString(text, left(x + 1), y + 1);
+          g.ForeColor = c;
+          g.DrawString(text, left(x), y);
         }
-        p.end();
-        EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
+        drawReference(text, left(x + 1), y + 1, shadow);
+        drawReference(text, left(x), y, c);
       }
+      p.end();
+      EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
     }
   }
 }
@@ -279,4 +257,76 @@ TEST(GlyphText, ALabelOverItsShadowLooksAsItsTwoTexts) {
     return detail::PictureImage(picture).copy();
   };
   EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0);
+}
+
+// Qt draws glyphs above 64 pixels as filled outlines rather than from its cached masks. Numbers
+// in such fonts, and at the largest cached size, must still give Qt's own pixels, whole or cut by
+// any edge, in whatever order they come.
+TEST(GlyphText, LargeNumbersLookAsTheirLayoutOnAndOffThePicture) {
+  struct Case {
+    Double size;
+    Integer x, y;  // the first text's baseline start
+  };
+  const Case cases[] = {{64, 10, 80},   {65, 10, 80},    {65, -30, 40},  {100, 250, 290}, {100, -60, 20},
+                        {200, 5, 200},  {200, 300, 120}, {1000, -200, 700}, {1000, 100, 900}, {1000, 30, 260}};
+  const String texts[] = {"8", "-1,234.5", "90210", "7"};
+  for (const Case& c : cases) {
+    for (int order = 0; order < 2; ++order) {
+      SCOPED_TRACE("size " + std::to_string(c.size) + " at " + std::to_string(c.x) + "," + std::to_string(c.y) +
+                   ", order " + std::to_string(order));
+      Picture picture(360, 300, 32);
+      Graphics& g = *picture.Graphics();
+      g.ForeColor = 0xF0F0F0;
+      g.FillRect(0, 0, 360, 300);
+      QImage reference(360, 300, QImage::Format_ARGB32_Premultiplied);
+      reference.fill(QColor(0xF0, 0xF0, 0xF0));
+      QPainter p(&reference);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      const QFont font = FontOf(c.size);
+      p.setFont(font);
+      p.setPen(QColor(0x20, 0x40, 0x80));
+      g.TextSize = c.size;
+      g.ForeColor = 0x204080;
+      for (std::size_t k = 0; k < std::size(texts); ++k) {
+        const String& text = texts[order == 0 ? k : std::size(texts) - 1 - k];
+        const Integer x = c.x + static_cast<Integer>(k) * 37, y = c.y + static_cast<Integer>(k) * 23;
+        g.DrawString(text, x, y);
+        QStaticText st(Q(text));
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), font);
+        p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+      }
+      p.end();
+      EXPECT_TRUE(HasInk(reference));
+      EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
+    }
+  }
+}
+
+// The masks kept for numbers stay within their budget in bytes, whatever sizes and places the
+// numbers come in: past it they start afresh (drawing on as before), and numbers in huge fonts
+// keep none at all. Long numbers put each glyph at many fractions of a pixel, each its own mask.
+TEST(GlyphText, GlyphMasksStayWithinTheirBudget) {
+  constexpr std::size_t kBudget = raster::GlyphCache::kBudget;
+  // The budget may be passed by the masks of the one text being drawn: at most a few of them.
+  constexpr std::size_t kOneText = std::size_t{1} << 20;
+  Picture picture(400, 300, 32);
+  Graphics& g = *picture.Graphics();
+  std::size_t most = 0;
+  auto draw = [&](Double size, int texts) {
+    g.TextSize = size;
+    for (int i = 0; i < texts; ++i) {
+      String digits;
+      for (int k = 0; k < 40; ++k) digits += static_cast<char>('0' + (i * 7 + k * k * 13) % 10);
+      g.DrawString(i % 3 == 0 ? "-" + digits : digits, (i * 53) % 500 - 100, (i * 31) % 400 - 50);
+      most = std::max(most, detail::GlyphText::CachedBytes());
+    }
+  };
+  draw(1000, 100);
+  EXPECT_LE(most, kBudget);
+  for (int size = 40; size <= 64; ++size) draw(size, 12);
+  EXPECT_GT(most, kBudget / 2) << "masks are kept at all";
+  EXPECT_LE(most, kBudget + kOneText);
+  draw(1000, 100);
+  EXPECT_LE(detail::GlyphText::CachedBytes(), kBudget + kOneText);
 }

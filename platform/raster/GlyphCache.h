@@ -1,0 +1,149 @@
+#pragma once
+// Private to the platform: what a font keeps to draw short numeric texts glyph by glyph (see
+// GlyphText.h): each glyph's coverage mask at each fraction of a pixel it is drawn at, and the
+// placed glyphs of the short texts that recur. All fonts' masks together stay within one budget of
+// bytes; past it every font starts afresh.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/raster/Kernels.h"
+
+namespace zp::raster {
+
+// Glyph positions are kept as Qt keeps them, in whole 64ths of a pixel.
+inline constexpr int kFractionBits = 6;
+inline constexpr int kFractions = 1 << kFractionBits;
+constexpr std::int64_t WholePixels(std::int64_t at) { return at >> kFractionBits; }
+constexpr int FractionOf(std::int64_t at) { return static_cast<int>(at & (kFractions - 1)); }
+
+// What one glyph paints at one fraction of a pixel: coverage from 0 to 255 over a box placed
+// relative to the whole pixel the glyph's position falls in, laid out as Kernels.h describes.
+struct Mask {
+  Mask() = default;
+  Mask(int left, int top, int width, int height);
+  int left = 0, top = 0, width = 0, height = 0, pitch = 0;
+  std::size_t origin = 0;  // where the first row starts, after a step of padding
+  std::vector<std::uint8_t> coverage;
+  std::vector<std::uint16_t> inverse;  // 255 less the coverage, once per channel
+  // The last colours drawn with the mask: labels, their shadows and series totals take turns in
+  // three colours.
+  struct Tint {
+    std::uint32_t color = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+  std::array<Tint, 4> tints;
+  std::size_t lastTint = 0, nextTint = 0;
+
+  std::uint8_t& At(int x, int y) { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
+  std::uint8_t At(int x, int y) const { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
+  // Fills inverse from coverage, once the coverage is in.
+  void Seal();
+  const std::uint16_t* Inverse() const { return inverse.data() + 4 * origin; }
+  // The tint of an opaque colour (0xFFRRGGBB), from the first row.
+  const std::uint32_t* TintFor(std::uint32_t color);
+  // The most the mask holds, with a tint for every colour it keeps.
+  std::size_t Bytes() const { return coverage.size() * (1 + 4 * sizeof(std::uint16_t) + tints.size() * 4); }
+
+ private:
+  const std::uint32_t* NewTint(std::uint32_t color);
+};
+
+// A short text's glyphs as placed from the whole pixel its layout starts at: the mask each glyph
+// blends, where, and the box they cover together. A chart of a million values shows a few hundred
+// different numbers, each label drawn twice (over its shadow), so placing each glyph anew, and
+// cutting it to the picture, would cost as much as blending it.
+inline constexpr std::size_t kRunLength = 8;
+// Each starts a cache line, with what every use reads first.
+struct alignas(64) Run {
+  int yFraction = -1;      // of the baseline
+  std::size_t length = 0;  // the text's characters: a NUL packs as no character
+  bool usable = false;     // whether every character has its glyph in the font
+  // For which offsets dx (bit dx) a shadow one row down and dx pixels right may blend with the text
+  // glyph by glyph in one pass: those tried, and those found to allow it.
+  std::uint8_t pairsTried = 0, pairs = 0;
+  int count = 0;                                 // glyphs that paint
+  int left = 0, top = 0, right = 0, bottom = 0;  // the box of them all
+  double width = 0;                              // the text's advance
+  struct Placed {
+    Mask* mask;
+    int left, top;  // the mask's box from the start pixel
+  };
+  std::array<Placed, kRunLength> glyphs{};
+  // Whether a shadow dx pixels right and a row down blends with the text in one pass giving what
+  // blending the shadow first and then the text gives: each glyph fits a step with its shadow, and
+  // no glyph covers a pixel of a later glyph's shadow.
+  bool Pairs(int dx) {
+    const auto bit = static_cast<std::uint8_t>(1u << dx);
+    return (pairsTried & bit) != 0 ? (pairs & bit) != 0 : TryPair(dx);
+  }
+
+ private:
+  bool TryPair(int dx);
+};
+
+class GlyphCache {
+ public:
+  // All fonts' masks together stay within this, past which every font's cache starts afresh.
+  static constexpr std::size_t kBudget = std::size_t{24} << 20;
+  static std::size_t Bytes() { return totalBytes; }
+
+  GlyphCache();
+  ~GlyphCache();
+  GlyphCache(const GlyphCache&) = delete;
+  GlyphCache& operator=(const GlyphCache&) = delete;
+
+  // Changes whenever the cache starts afresh, so that what was found before is found again.
+  std::uint64_t Generation() const { return generation_; }
+  // Starts every font afresh when their masks have reached the budget. Call only where nothing
+  // found before (a mask, a run) is still in use.
+  static void Trim();
+
+  // Masks by character slot (of at most kSlots), horizontal and vertical fraction.
+  static constexpr std::size_t kSlots = 16;
+  Mask* FindMask(std::size_t slot, int xFraction, int yFraction);
+  Mask& KeepMask(std::size_t slot, int xFraction, int yFraction, Mask mask);
+
+  // The run of a text of one to kRunLength characters whose baseline is at yFraction, if kept.
+  Run* FindRun(std::string_view text, int yFraction);
+  // A place for the run of a text not found, emptied for the caller to fill; none the first time
+  // the text comes: a million different numbers (series captions 1 to 10^6, say) would each take a
+  // place only to be pushed out, for more than placing their glyphs costs.
+  Run* KeepRun(std::string_view text, int yFraction);
+
+ private:
+  void Forget();
+  static std::size_t Key(std::size_t slot, int xFraction, int yFraction) {
+    return (slot * kFractions + static_cast<std::size_t>(xFraction)) * kFractions + static_cast<std::size_t>(yFraction);
+  }
+
+  static inline std::size_t totalBytes = 0;
+  std::size_t bytes_ = 0;
+  std::uint64_t generation_ = 0;
+  std::unordered_map<std::size_t, Mask> masks_;
+  // The masks at the fraction of a pixel that baselines have had last (texts are placed at whole
+  // pixels, so it hardly ever changes), by character and horizontal fraction: found without hashing
+  // for each glyph of a million labels.
+  int nearYFraction_ = -1;
+  std::array<Mask*, kSlots * kFractions> near_{};
+
+  // Runs by their text's characters, in sets of kWays places chosen by a hash of the characters: a
+  // few texts to a set, so that the few hundred numbers of a chart do not keep taking each other's
+  // places.
+  static constexpr std::size_t kWays = 4, kSetBits = 8, kSets = std::size_t{1} << kSetBits;
+  static std::size_t FirstOfSet(std::uint64_t key) { return ((key * 0x9E3779B97F4A7C15u) >> (64 - kSetBits)) * kWays; }
+  std::array<std::uint64_t, kSets * kWays> runKeys_{};  // each run's characters, looked through first
+  std::array<std::uint8_t, kSets> victims_{};           // the next place of each set to make way
+  std::array<Run, kSets * kWays> runs_{};
+  // The texts that came once, by a hash of their characters.
+  static constexpr int kSeenBits = 12;
+  std::array<std::uint64_t, std::size_t{1} << kSeenBits> seen_{};
+  // The run found last: a label looks its text up to measure it, then to draw it.
+  std::uint64_t lastKey_ = 0;
+  Run* lastRun_ = nullptr;
+};
+
+}  // namespace zp::raster

@@ -1,0 +1,60 @@
+#pragma once
+// Private to the platform: the loops that blend glyph coverage into 32-bit pixels, written once per
+// instruction set in files of their own and chosen once, at start-up, for the processor. No Qt
+// here: the files built with intrinsics include this and Pixel.h alone.
+//
+// A glyph's mask is kept as two rows per pixel row: its inverse coverage (255 less the coverage,
+// once per channel) and its tint (the colour premultiplied by each pixel's coverage). Each mask
+// row is padded with pixels of no coverage to a whole step, and a step of them comes before the
+// first row, so a kernel may read and write whole steps where the image has room: blending no
+// coverage leaves a pixel as it was.
+#include <cstddef>
+#include <cstdint>
+
+namespace zp::raster {
+
+// Pixels a mask row is padded to a multiple of.
+inline constexpr int kStep = 8;
+
+// A glyph's rows to blend, cut to the image.
+struct GlyphRows {
+  std::uint32_t* pixels;  // the first pixel of the first row the glyph covers
+  std::ptrdiff_t stride;  // bytes from one image row to the next
+  const std::uint16_t* inverse;
+  const std::uint32_t* tint;
+  std::ptrdiff_t pitch;  // mask pixels from one row to the next
+  std::ptrdiff_t rows, width;
+  // Pixels from the first that each row may read and write, padding included: at least width.
+  std::ptrdiff_t reach;
+};
+
+// A glyph over its shadow, which lies dx pixels right and one row down, blended in one pass of
+// rows: each pixel takes the shadow's blend, then the glyph's. The glyph and its shadow fit one
+// step (width + dx <= kStep), a whole step from the glyph's left lies inside the image on every row
+// from the glyph's first to the shadow's last, and the mask's rows are kStep pixels apart.
+struct PairRows {
+  std::uint32_t* pixels;  // the glyph's top-left pixel
+  std::ptrdiff_t stride;
+  const std::uint16_t* inverse;
+  const std::uint32_t* shadowTint;
+  const std::uint32_t* tint;
+  std::ptrdiff_t rows, width, dx;
+};
+
+struct KernelSet {
+  const char* name;
+  // Each blends count glyphs in turn: a call per text, not per glyph.
+  void (*blendGlyphs)(const GlyphRows* glyphs, int count);
+  void (*blendPairs)(const PairRows* pairs, int count);
+};
+
+// Every set: the baseline's, then the wider ones this build has.
+extern const KernelSet kSse2Kernels;
+extern const KernelSet kAvx512Kernels;
+
+// The set in use: the best the processor has, or the one ZENTAPLOT_SIMD names ("sse2", "avx512")
+// where the processor has it.
+const KernelSet& Kernels();
+inline const char* KernelSetName() { return Kernels().name; }
+
+}  // namespace zp::raster
