@@ -51,7 +51,8 @@ void BlendPair(const PairRows& r) {
   // first row alone, each row after over the shadow's row above it (dx pixels on, its first pixels
   // reading the padding before), and the shadow's last row alone.
   for (std::ptrdiff_t x = 0; x < r.width + r.dx; x += 4) {
-    const bool glyph = x<r.width, shadow = x + 4> r.dx;
+    const bool glyph = x < r.width;
+    const bool shadow = x + 4 > r.dx;
     for (std::ptrdiff_t y = 0; y <= r.rows; ++y) {
       auto* at = reinterpret_cast<__m128i*>(Row(r.pixels, r.stride, y) + x);
       const std::ptrdiff_t under = (y - 1) * kStep - r.dx + x, over = y * kStep + x;
