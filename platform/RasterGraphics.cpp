@@ -33,9 +33,12 @@ constexpr Integer kCoordLimit = 1 << 28;
 Integer Clamp(Integer v) { return std::clamp<Integer>(v, -kCoordLimit, kCoordLimit); }
 int Coord(Integer v) { return static_cast<int>(Clamp(v)); }
 
-// Slanted shapes reaching further than this from the image are cut to it in long double before
-// the filler takes them, so that its doubles stay exact to far below a pixel.
-constexpr double kGuard = 1 << 24;
+// Lines and ovals reaching further than this from the image take their part near it; the
+// filler cuts polygons there itself.
+constexpr Integer kGuard = 1 << 24;
+// Pens up to this wide keep their edges to a ten-thousandth of a pixel; a wider one paints
+// differently only from a line starting further than this off the surface.
+constexpr Integer kPenLimit = Integer{1} << 40;
 // Qt's antialiasing rasterizer walks each edge at its full length, so a polygon with a corner
 // far off the surface (a line chart's value far outside its range, say) can take it a second or
 // more: what the painter gets is cut to the surface and this margin.
@@ -251,11 +254,7 @@ struct RasterGraphics::Impl {
   // Fills an outline smoothed, in device pixels on the image's pixels, else in the painter's
   // coordinates by the painter; either way cut to what can reach the surface.
   void FillOutline(std::vector<detail::PointF>& shape, Color c, detail::FillRule rule) {
-    if (pixels) {
-      detail::CutToBox(shape, Around(pixels->rows.width, pixels->rows.height, kGuard));
-      FillDirectly(shape, c, rule);
-      return;
-    }
+    if (FillDirectly(shape, c, rule)) return;
     QPainter* p = Painter();
     if (p == nullptr) return;
     const QSize size = target->LogicalSize();
@@ -370,7 +369,7 @@ bool Within(Integer v, Integer limit) { return v >= -limit && v <= limit; }
 }  // namespace
 
 void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
-  const Integer pw = PenWidth, ph = PenHeight;
+  const Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
   if (pw < 1 || ph < 1) return;
   if (x1 == x2 || y1 == y2) {
     // Straight lines are exact pixel runs, end points included.
@@ -381,7 +380,20 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   if (impl_->Painter() == nullptr) return;
   const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
   auto d = [ratio](Integer v) { return static_cast<double>(v) * ratio; };
-  detail::SweptPenOutline({d(x1), d(y1)}, {d(x2), d(y2)}, d(pw), d(ph), impl_->outline);
+  detail::PointF a{d(x1), d(y1)}, b{d(x2), d(y2)};
+  // Only the part of the line whose pen can reach the surface, worked out from the exact ends.
+  const QSize size = impl_->target->LogicalSize();
+  detail::BoxF reach = impl_->pixels ? Around(impl_->pixels->rows.width, impl_->pixels->rows.height, kGuard)
+                                     : Around(size.width(), size.height(), kPainterMargin);
+  reach.left -= d(pw), reach.top -= d(ph);
+  auto outside = [&](detail::PointF q) { return q.x < reach.left || q.x > reach.right || q.y < reach.top || q.y > reach.bottom; };
+  if (outside(a) || outside(b)) {
+    const long double r = ratio;
+    long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
+    if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
+    a = {static_cast<double>(ax), static_cast<double>(ay)}, b = {static_cast<double>(bx), static_cast<double>(by)};
+  }
+  detail::SweptPenOutline(a, b, d(pw), d(ph), impl_->outline);
   impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
 }
 
@@ -409,8 +421,7 @@ void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   // curves serve those, and the part near the surface those beyond its coordinates.
   constexpr Integer kDirectOvalLimit = 1 << 14;
   const bool small = w <= kDirectOvalLimit && h <= kDirectOvalLimit;
-  const auto guard = static_cast<Integer>(kGuard);
-  const bool nearImage = Within(x, guard) && Within(y, guard) && Within(right, guard) && Within(bottom, guard);
+  const bool nearImage = Within(x, kGuard) && Within(y, kGuard) && Within(right, kGuard) && Within(bottom, kGuard);
   const bool inRange = Within(x, kCoordLimit) && Within(y, kCoordLimit) && Within(right, kCoordLimit) &&
                        Within(bottom, kCoordLimit);
   const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;

@@ -19,6 +19,9 @@ using raster::Span;
 // screen) is filled band by band, so the cells never grow past a few megabytes.
 constexpr std::size_t kCellBudget = std::size_t{1} << 20;
 
+// How far from the image corners reach the cells as they are.
+constexpr double kGuard = 1 << 24;
+
 // The coverage of a pixel from its accumulated signed area: winding counts of 1 or more fill,
 // or every other one does. The even part of the winding is cut off exactly, without a division.
 inline float Folded(float acc, FillRule rule) {
@@ -115,14 +118,28 @@ struct CoverageFiller::EdgePair {
 void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& polygon, FillRule rule,
                           std::uint32_t rgb, int opacity) {
   if (polygon.size() < 3 || opacity <= 0 || target.bits == nullptr) return;
-  double minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
-  for (const PointF& p : polygon) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  auto bound = [&](const std::vector<PointF>& shape) {
+    minX = maxX = shape[0].x, minY = maxY = shape[0].y;
+    for (const PointF& p : shape) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return true;
+  };
+  if (!bound(polygon)) return;
+  // Far corners are cut off in long double first, so that the cells' doubles stay exact to far
+  // below a pixel.
+  const std::vector<PointF>* shape = &polygon;
+  const BoxF guard{-kGuard, -kGuard, target.width + kGuard, target.height + kGuard};
+  if (minX < guard.left || minY < guard.top || maxX > guard.right || maxY > guard.bottom) {
+    cut_ = polygon;
+    CutToBox(cut_, guard);
+    if (cut_.size() < 3 || !bound(cut_)) return;
+    shape = &cut_;
   }
-  // Whole pixels that the shape can touch on the image; as doubles first, as the shape may
-  // reach far beyond what an int holds.
+  // Whole pixels that the shape can touch on the image.
   left_ = static_cast<int>(std::clamp(std::floor(minX), 0.0, static_cast<double>(target.width)));
   right_ = static_cast<int>(std::clamp(std::ceil(maxX), 0.0, static_cast<double>(target.width)));
   const int top = static_cast<int>(std::clamp(std::floor(minY), 0.0, static_cast<double>(target.height)));
@@ -134,7 +151,7 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
   words_ = (static_cast<std::size_t>(columns_) + 63) / 64;
   covers_.resize(static_cast<std::size_t>(columns_));
   corners_.clear();
-  for (const PointF& p : polygon)
+  for (const PointF& p : *shape)
     if (corners_.empty() || p.x != corners_.back().x || p.y != corners_.back().y) corners_.push_back(p);
   while (corners_.size() > 1 && corners_.back().x == corners_.front().x && corners_.back().y == corners_.front().y)
     corners_.pop_back();
@@ -142,7 +159,7 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
   if (Convex(corners_)) {
     FillConvex(out, top, bottom, std::min(opacity, 255));
   } else {
-    FillCells(out, polygon, rule, top, bottom, std::min(opacity, 255));
+    FillCells(out, *shape, rule, top, bottom, std::min(opacity, 255));
   }
 }
 

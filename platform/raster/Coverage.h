@@ -52,6 +52,7 @@ class CoverageFiller {
   std::vector<int> rowFirst_, rowLast_;  // cells touched per row (first > last: none)
   std::vector<std::uint8_t> covers_;     // one row's coverages on their way to the compositor
   std::vector<PointF> corners_;          // the polygon's distinct corners
+  std::vector<PointF> cut_;              // a far polygon cut to the guard
   raster::TintCache tints_;
 };
 

@@ -69,7 +69,10 @@ void EllipseOutlineIn(const BoxF& guard, double x, double y, double w, double h,
     return;
   }
   constexpr long double kTurn = 2 * std::numbers::pi_v<long double>;
-  const long double step = r > kError ? 2 * std::acos(1 - kError / r) : kTurn / 4;
+  // For a radius of many pixels, 1 - kError / r rounds to 1: the series of the arc cosine's start
+  // holds there, and errs on the fine side.
+  const long double bow = kError / r;
+  const long double step = bow < 1e-6L ? 2 * std::sqrt(2 * bow) : bow < 1 ? 2 * std::acos(1 - bow) : kTurn / 4;
   const long double outward = (1 + 1 / std::cos(step / 2)) / 2;
   auto at = [&](long double t, long double scale) {
     return PointF{static_cast<double>(cx + rx * scale * std::cos(t)), static_cast<double>(cy + ry * scale * std::sin(t))};
@@ -119,6 +122,31 @@ void SweptPenOutline(PointF a, PointF b, double pw, double ph, std::vector<Point
   } else {
     out = {a, b, {b.x + pw, b.y}, {b.x + pw, b.y + ph}, {a.x + pw, a.y + ph}, {a.x, a.y + ph}};
   }
+}
+
+bool CutSegment(long double& x1, long double& y1, long double& x2, long double& y2, const BoxF& box) {
+  const long double dx = x2 - x1, dy = y2 - y1;
+  long double from = 0, to = 1;
+  // Each side as how far along the segment moves towards it, and how far inside it the start is.
+  const long double toward[4] = {-dx, dx, -dy, dy};
+  const long double room[4] = {x1 - box.left, box.right - x1, y1 - box.top, box.bottom - y1};
+  for (int side = 0; side < 4; ++side) {
+    if (toward[side] == 0) {
+      if (room[side] < 0) return false;
+      continue;
+    }
+    const long double at = room[side] / toward[side];
+    if (toward[side] < 0) {
+      from = std::max(from, at);
+    } else {
+      to = std::min(to, at);
+    }
+  }
+  if (!(from <= to)) return false;
+  const long double startX = x1, startY = y1;
+  if (to < 1) x2 = startX + dx * to, y2 = startY + dy * to;
+  if (from > 0) x1 = startX + dx * from, y1 = startY + dy * from;
+  return true;
 }
 
 void CutToBox(std::vector<PointF>& polygon, const BoxF& box) {

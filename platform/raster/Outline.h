@@ -25,6 +25,10 @@ void EllipseOutlineIn(const BoxF& guard, double x, double y, double w, double h,
 // of the pen's corners at both ends.
 void SweptPenOutline(PointF a, PointF b, double pw, double ph, std::vector<PointF>& out);
 
+// Cuts the segment from (x1, y1) to (x2, y2) to the box, in long double, where every Integer is
+// exact; false when none of it lies in the box.
+bool CutSegment(long double& x1, long double& y1, long double& x2, long double& y2, const BoxF& box);
+
 // Cuts the polygon to the box, in long double, when any corner lies outside it. Inside the box
 // every point keeps its winding number, so either fill rule fills the same pixels there.
 void CutToBox(std::vector<PointF>& polygon, const BoxF& box);
