@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -45,6 +46,34 @@ constexpr Integer kPenLimit = Integer{1} << 40;
 constexpr double kPainterMargin = 4;
 
 detail::BoxF Around(double width, double height, double margin) { return {-margin, -margin, width + margin, height + margin}; }
+
+// Fills the box between the edges; clamping them to the coordinate range moves nothing on a surface.
+void FillEdges(Graphics& g, Integer left, Integer top, Integer right, Integer bottom) {
+  g.FillRect(Clamp(left), Clamp(top), Clamp(right) - Clamp(left), Clamp(bottom) - Clamp(top));
+}
+
+bool Within(std::initializer_list<Integer> values, Integer limit) {
+  return std::all_of(values.begin(), values.end(), [limit](Integer v) { return v >= -limit && v <= limit; });
+}
+
+// Whether every point lies on one line, so the polygon has no inside to fill. A pie of many
+// thin slices is mostly such polygons, and the raster engine would still sweep each one.
+// Exact in 128 bits; corners beyond 2^62 are left to the filler.
+bool Collinear(const std::vector<Integer>& points) {
+  const std::size_t n = points.size();
+  for (std::size_t j = 1; j < n; ++j)
+    if (!Within({points[j]}, Integer{1} << 62)) return false;
+  std::size_t i = 3;
+  for (; i + 1 < n && points[i] == points[1] && points[i + 1] == points[2]; i += 2) {
+  }
+  if (i + 1 >= n) return true;  // a single point
+  __extension__ using Wide = __int128;
+  const Wide x0 = points[1], y0 = points[2], dx = points[i] - x0, dy = points[i + 1] - y0;
+  for (std::size_t j = i + 2; j + 1 < n; j += 2) {
+    if (dx * (points[j + 1] - y0) != dy * (points[j] - x0)) return false;
+  }
+  return true;
+}
 
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)); }
 
@@ -356,18 +385,6 @@ void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
               ToQColor(ForeColor));
 }
 
-namespace {
-
-// Fills the box between the edges; edges beyond the coordinate range are clamped, which moves
-// nothing on any surface.
-void FillEdges(Graphics& g, Integer left, Integer top, Integer right, Integer bottom) {
-  g.FillRect(Clamp(left), Clamp(top), Clamp(right) - Clamp(left), Clamp(bottom) - Clamp(top));
-}
-
-bool Within(Integer v, Integer limit) { return v >= -limit && v <= limit; }
-
-}  // namespace
-
 void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   const Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
   if (pw < 1 || ph < 1) return;
@@ -380,20 +397,16 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   if (impl_->Painter() == nullptr) return;
   const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
   auto d = [ratio](Integer v) { return static_cast<double>(v) * ratio; };
-  detail::PointF a{d(x1), d(y1)}, b{d(x2), d(y2)};
   // Only the part of the line whose pen can reach the surface, worked out from the exact ends.
   const QSize size = impl_->target->LogicalSize();
   detail::BoxF reach = impl_->pixels ? Around(impl_->pixels->rows.width, impl_->pixels->rows.height, kGuard)
                                      : Around(size.width(), size.height(), kPainterMargin);
   reach.left -= d(pw), reach.top -= d(ph);
-  auto outside = [&](detail::PointF q) { return q.x < reach.left || q.x > reach.right || q.y < reach.top || q.y > reach.bottom; };
-  if (outside(a) || outside(b)) {
-    const long double r = ratio;
-    long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
-    if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
-    a = {static_cast<double>(ax), static_cast<double>(ay)}, b = {static_cast<double>(bx), static_cast<double>(by)};
-  }
-  detail::SweptPenOutline(a, b, d(pw), d(ph), impl_->outline);
+  const long double r = ratio;
+  long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
+  if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
+  auto near = [](long double v) { return static_cast<double>(v); };
+  detail::SweptPenOutline({near(ax), near(ay)}, {near(bx), near(by)}, d(pw), d(ph), impl_->outline);
   impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
 }
 
@@ -416,52 +429,25 @@ void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
-  const Integer right = SaturatingAdd(x, w), bottom = SaturatingAdd(y, h);
-  // An oval as wide as many surfaces would take a polygon of as many corners; the painter's
-  // curves serve those, and the part near the surface those beyond its coordinates.
+  const std::initializer_list<Integer> box = {x, y, SaturatingAdd(x, w), SaturatingAdd(y, h)};
+  // An oval as wide as many surfaces would take a polygon of as many corners: the painter's
+  // curves serve those within its coordinates, and only the part near the surface those beyond.
   constexpr Integer kDirectOvalLimit = 1 << 14;
-  const bool small = w <= kDirectOvalLimit && h <= kDirectOvalLimit;
-  const bool nearImage = Within(x, kGuard) && Within(y, kGuard) && Within(right, kGuard) && Within(bottom, kGuard);
-  const bool inRange = Within(x, kCoordLimit) && Within(y, kCoordLimit) && Within(right, kCoordLimit) &&
-                       Within(bottom, kCoordLimit);
   const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
   auto d = [ratio](Integer v) { return static_cast<double>(v) * ratio; };
-  if (impl_->pixels && small && nearImage) {
+  if (impl_->pixels && w <= kDirectOvalLimit && h <= kDirectOvalLimit && Within(box, kGuard)) {
     detail::EllipseOutline(d(x), d(y), d(w), d(h), impl_->outline);
-  } else if (inRange) {
+  } else if (Within(box, kCoordLimit)) {
     FillSmoothly(*p, ForeColor,
                  [&](QPainter& painter) { painter.drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h))); });
     return;
   } else {
     const QSize size = impl_->target->LogicalSize();
-    const detail::BoxF near = Around(size.width() * ratio, size.height() * ratio, kPainterMargin);
-    detail::EllipseOutlineIn(near, d(x), d(y), d(w), d(h), impl_->outline);
+    detail::EllipseOutlineIn(Around(size.width() * ratio, size.height() * ratio, kPainterMargin), d(x), d(y), d(w),
+                             d(h), impl_->outline);
   }
   impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
 }
-
-namespace {
-
-// Whether every point lies on one line, so the polygon has no inside to fill. A pie of many
-// thin slices is mostly such polygons, and the raster engine would still sweep each one.
-// Exact in 128 bits; corners beyond 2^62 are left to the filler.
-bool Collinear(const std::vector<Integer>& points) {
-  constexpr Integer kExact = Integer{1} << 62;
-  if (!std::all_of(points.begin() + 1, points.end(), [](Integer v) { return Within(v, kExact); })) return false;
-  const std::size_t n = points.size();
-  std::size_t i = 3;
-  for (; i + 1 < n && points[i] == points[1] && points[i + 1] == points[2]; i += 2) {
-  }
-  if (i + 1 >= n) return true;  // a single point
-  __extension__ using Wide = __int128;
-  const Wide x0 = points[1], y0 = points[2], dx = points[i] - x0, dy = points[i + 1] - y0;
-  for (std::size_t j = i + 2; j + 1 < n; j += 2) {
-    if (dx * (points[j + 1] - y0) != dy * (points[j] - x0)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   if (points.size() < 7 || Collinear(points)) return;

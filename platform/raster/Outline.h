@@ -14,6 +14,9 @@ struct BoxF {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Whether the corners, repeated ones left out, make a convex polygon that winds round once.
+bool Convex(const std::vector<PointF>& corners);
+
 // The outline of the ellipse inscribed in the box, as a polygon fine enough that no point of it
 // strays a hundredth of a pixel from the true curve.
 void EllipseOutline(double x, double y, double w, double h, std::vector<PointF>& out);
