@@ -375,9 +375,8 @@ void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
     left = std::max<Integer>(left, 0), right = std::min<Integer>(right, px.width);
     top = std::max<Integer>(top, 0), bottom = std::min<Integer>(bottom, px.height);
     if (left >= right || top >= bottom) return;
-    raster::Compositor out(px, 0xFF000000u | (ForeColor & 0xFFFFFFu));
-    for (auto row = static_cast<int>(top); row < bottom; ++row)
-      out.Write({row, static_cast<int>(left), static_cast<int>(right)});
+    raster::Compositor(px, 0xFF000000u | (ForeColor & 0xFFFFFFu))
+        .WriteDown({static_cast<int>(top), static_cast<int>(left), static_cast<int>(right)}, static_cast<int>(bottom));
     return;
   }
   p->fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
@@ -398,15 +397,20 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
   auto d = [ratio](Integer v) { return static_cast<double>(v) * ratio; };
   // Only the part of the line whose pen can reach the surface, worked out from the exact ends.
-  const QSize size = impl_->target->LogicalSize();
-  detail::BoxF reach = impl_->pixels ? Around(impl_->pixels->rows.width, impl_->pixels->rows.height, kGuard)
-                                     : Around(size.width(), size.height(), kPainterMargin);
+  const auto& px = impl_->pixels;
+  const QSize size = px ? QSize(px->rows.width, px->rows.height) : impl_->target->LogicalSize();
+  detail::BoxF reach = Around(size.width(), size.height(), px ? static_cast<double>(kGuard) : kPainterMargin);
   reach.left -= d(pw), reach.top -= d(ph);
-  const long double r = ratio;
-  long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
-  if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
-  auto near = [](long double v) { return static_cast<double>(v); };
-  detail::SweptPenOutline({near(ax), near(ay)}, {near(bx), near(by)}, d(pw), d(ph), impl_->outline);
+  detail::PointF a{d(x1), d(y1)}, b{d(x2), d(y2)};
+  for (const detail::PointF q : {a, b}) {
+    if (q.x >= reach.left && q.x <= reach.right && q.y >= reach.top && q.y <= reach.bottom) continue;
+    const long double r = ratio;
+    long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
+    if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
+    a = {static_cast<double>(ax), static_cast<double>(ay)}, b = {static_cast<double>(bx), static_cast<double>(by)};
+    break;
+  }
+  detail::SweptPenOutline(a, b, d(pw), d(ph), impl_->outline);
   impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
 }
 

@@ -53,48 +53,72 @@ class TintCache {
 
 class Compositor {
  public:
-  // Writes only wholly covered spans.
-  Compositor(const detail::PixelRows& rows, std::uint32_t source) : rows_(rows), source_(source) {}
+  // Writes only wholly covered spans: blending needs the colour's tints.
+  Compositor(const detail::PixelRows& rows, std::uint32_t source)
+      : rows_(rows), source_(source), tints_(kNoTints.byCoverage.data()) {}
   Compositor(const detail::PixelRows& rows, const Tints& tints)
       : rows_(rows), source_(tints.source), tints_(tints.byCoverage.data()) {}
 
-  void Write(const Span& s) {
+  [[gnu::always_inline]] void Write(const Span& s) { Write(Row(s.y), s); }
+
+  // The span on its row, found once for all the spans of a row. Inlined: a steep line hands on
+  // three spans per row, and a call would cost more than they.
+  [[gnu::always_inline]] void Write(std::uint32_t* row, const Span& s) {
     if (s.x1 <= s.x0) return;
-    std::uint32_t* row = Row(s.y);
     if (s.covers != nullptr) {
-      for (int x = s.x0; x < s.x1; ++x) Blend(row[x], s.covers[x - s.x0]);
-    } else if (s.coverage >= 255) {
-      if (s.x1 - s.x0 == 1) {
-        row[s.x0] = source_;  // a thin bar: one pixel per row, without a fill loop's set-up
-      } else {
-        std::fill(row + s.x0, row + s.x1, source_);
+      for (int x = s.x0; x < s.x1; ++x) {
+        const std::uint32_t coverage = s.covers[x - s.x0];
+        if (coverage >= 255) {
+          row[x] = source_;
+        } else if (coverage > 0) {
+          Blend(row[x], coverage);
+        }
       }
+    } else if (s.coverage >= 255) {
+      std::fill(row + s.x0, row + s.x1, source_);
     } else if (s.coverage > 0) {
       for (int x = s.x0; x < s.x1; ++x) Blend(row[x], s.coverage);
     }
   }
 
- private:
-  std::uint32_t* Row(int y) const { return reinterpret_cast<std::uint32_t*>(rows_.bits + y * rows_.stride); }
-
-  std::uint32_t Tint(std::uint32_t coverage) const {
-    return tints_ != nullptr ? tints_[coverage] : ByteMul(source_, coverage);
+  // The same span on each row from s.y down to bottom: a box, as bars are, without the tests
+  // of each span on each row.
+  void WriteDown(Span s, int bottom) {
+    if (s.x1 <= s.x0 || s.y >= bottom) return;
+    if (s.covers != nullptr || s.coverage < 255) {
+      for (; s.y < bottom; ++s.y) Write(s);
+      return;
+    }
+    const auto width = static_cast<std::size_t>(s.x1 - s.x0);
+    for (std::uint32_t* row = Row(s.y) + s.x0; s.y < bottom; ++s.y, row = Next(row)) {
+      if (width == 1) {
+        *row = source_;  // a thin bar: one pixel per row, without a fill loop's set-up
+      } else {
+        std::fill_n(row, width, source_);
+      }
+    }
   }
 
-  void Blend(std::uint32_t& px, std::uint32_t coverage) const {
-    if (coverage >= 255) {
-      px = source_;
-    } else if (coverage == 0) {
-    } else if (rows_.premultiplied) {
-      px = Tint(coverage) + ByteMul(px, 255 - coverage);
+  std::uint32_t* Row(int y) const { return reinterpret_cast<std::uint32_t*>(rows_.bits + y * rows_.stride); }
+  std::uint32_t* Next(std::uint32_t* row) const {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(row) + rows_.stride);
+  }
+
+ private:
+  static inline const Tints kNoTints{};
+
+  // A coverage between 0 and 255, exclusive.
+  [[gnu::always_inline]] void Blend(std::uint32_t& px, std::uint32_t coverage) const {
+    if (rows_.premultiplied) {
+      px = tints_[coverage] + ByteMul(px, 255 - coverage);
     } else {
-      px = qUnpremultiply(Tint(coverage) + ByteMul(qPremultiply(px), 255 - coverage));
+      px = qUnpremultiply(tints_[coverage] + ByteMul(qPremultiply(px), 255 - coverage));
     }
   }
 
   detail::PixelRows rows_;
   std::uint32_t source_;
-  const std::uint32_t* tints_ = nullptr;
+  const std::uint32_t* tints_;
 };
 
 }  // namespace zp::raster

@@ -114,7 +114,6 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
   // A clamped edge may land on the cell just past the right edge and write one beyond it.
   columns_ = right_ - left_ + 2;
   words_ = (static_cast<std::size_t>(columns_) + 63) / 64;
-  covers_.resize(static_cast<std::size_t>(columns_));
   corners_.clear();
   for (const PointF& p : *shape)
     if (corners_.empty() || p.x != corners_.back().x || p.y != corners_.back().y) corners_.push_back(p);
@@ -137,6 +136,7 @@ void CoverageFiller::FillCells(Compositor& out, const std::vector<PointF>& polyg
     const auto rows = static_cast<std::size_t>(bottom_ - top_);
     if (cells_.size() < rows * static_cast<std::size_t>(columns_)) cells_.resize(rows * static_cast<std::size_t>(columns_), 0.0f);
     if (touched_.size() < rows * words_) touched_.resize(rows * words_, 0);
+    covers_.resize(std::max(covers_.size(), static_cast<std::size_t>(columns_)));
     if (rowFirst_.size() < rows) {
       rowFirst_.resize(rows, INT_MAX);
       rowLast_.resize(rows, -1);
@@ -164,6 +164,7 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   const std::size_t cells = std::max<std::size_t>(cells_.size(), static_cast<std::size_t>(columns_));
   cells_.resize(cells, 0.0f);
   touched_.resize(std::max(touched_.size(), words_), 0);
+  covers_.resize(std::max(covers_.size(), static_cast<std::size_t>(columns_)));
   if (rowFirst_.empty()) {
     rowFirst_.assign(1, INT_MAX);
     rowLast_.assign(1, -1);
@@ -235,11 +236,16 @@ void CoverageFiller::SteepRows(Compositor& out, EdgePair& e, int end, int cellA,
   };
   const double fit = std::min({rowsIn(e.xa, e.slopeA, cellA), rowsIn(e.xb, e.slopeB, cellB), end - e.y - 1.0});
   const int last = e.y + static_cast<int>(std::max(fit, 0.0));
-  for (; e.y <= last; e.Step()) {
-    out.Write({e.y, cellA, cellA + 1, ToLevel(shadeA - e.xa * 255)});
-    out.Write({e.y, cellA + 1, cellB});
-    out.Write({e.y, cellB, cellB + 1, ToLevel(shadeB + e.xb * 255)});
+  // Copies of their own, which no pixel written can alias, so they stay in registers. Both
+  // shades stay above 0.5 less a rounding for the whole run, so they convert as they are.
+  Compositor pixels = out;
+  EdgePair edges = e;
+  for (std::uint32_t* row = pixels.Row(edges.y); edges.y <= last; edges.Step(), row = pixels.Next(row)) {
+    pixels.Write(row, {edges.y, cellA, cellA + 1, static_cast<std::uint32_t>(shadeA - edges.xa * 255)});
+    pixels.Write(row, {edges.y, cellA + 1, cellB});
+    pixels.Write(row, {edges.y, cellB, cellB + 1, static_cast<std::uint32_t>(shadeB + edges.xb * 255)});
   }
+  e = edges;
 }
 
 namespace {

@@ -14,8 +14,40 @@ struct BoxF {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Whether the corners, repeated ones left out, make a convex polygon that winds round once.
-bool Convex(const std::vector<PointF>& corners);
+inline int ConvexSign(double v) { return (v > 0) - (v < 0); }
+
+// Whether the corners, repeated ones left out, make a convex polygon: every turn the same way,
+// no edge doubling back on the one before (a turn of zero that hides a spike), and the outline
+// going down once and up once, so that it winds round exactly once.
+inline bool Convex(const std::vector<PointF>& corners) {
+  const std::size_t n = corners.size();
+  if (n < 3) return false;
+  int turn = 0, ySign = 0, yChanges = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const PointF a = corners[i], b = corners[(i + 1) % n], c = corners[(i + 2) % n];
+    const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const int t = ConvexSign(cross);
+    if (t == 0 && (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) < 0) return false;
+    if (t != 0) {
+      if (turn != 0 && t != turn) return false;
+      turn = t;
+    }
+    const int dy = ConvexSign(b.y - a.y);
+    if (dy != 0) {
+      if (ySign != 0 && dy != ySign) ++yChanges;
+      ySign = dy;
+    }
+  }
+  // The count above misses the change between the last and the first edge going up or down.
+  for (std::size_t i = 0; i < n; ++i) {
+    const int dy = ConvexSign(corners[(i + 1) % n].y - corners[i].y);
+    if (dy != 0) {
+      if (dy != ySign) ++yChanges;
+      break;
+    }
+  }
+  return turn != 0 && yChanges <= 2;
+}
 
 // The outline of the ellipse inscribed in the box, as a polygon fine enough that no point of it
 // strays a hundredth of a pixel from the true curve.

@@ -72,18 +72,34 @@ TEST(Compositor, SpansBlendAsThePainterDoesAndTouchNoOtherPixel) {
   }
 }
 
-// Without tints the compositor fills opaque spans, as boxes are drawn.
-TEST(Compositor, OpaqueSpansFillTheirPixelsExactly) {
-  QImage image(10, 4, QImage::Format_ARGB32_Premultiplied);
+// Without tints the compositor fills opaque spans and boxes, as bars are drawn.
+TEST(Compositor, OpaqueSpansAndBoxesFillTheirPixelsExactly) {
+  QImage image(10, 8, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   Compositor out(Rows(image), 0xFF102030u);
   out.Write({1, 2, 7});
   out.Write({2, 9, 10});
-  for (int y = 0; y < 4; ++y)
+  out.WriteDown({3, 4, 5}, 6);  // a bar one pixel wide
+  out.WriteDown({6, 0, 3}, 8);
+  out.WriteDown({7, 5, 9}, 7);  // no rows
+  for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 10; ++x) {
-      const bool inside = (y == 1 && x >= 2 && x < 7) || (y == 2 && x == 9);
+      const bool inside = (y == 1 && x >= 2 && x < 7) || (y == 2 && x == 9) || (y >= 3 && y < 6 && x == 4) ||
+                          (y >= 6 && x < 3);
       EXPECT_EQ(image.pixel(x, y), inside ? 0xFF102030u : 0u) << x << ", " << y;
     }
+}
+
+// A box of partly covered spans blends each of its rows.
+TEST(Compositor, ABoxOfPartlyCoveredSpansBlendsEveryRow) {
+  QImage ours(6, 6, QImage::Format_ARGB32_Premultiplied), theirs = ours;
+  ours.fill(Qt::white);
+  theirs.fill(Qt::white);
+  raster::TintCache tints;
+  Compositor(Rows(ours), tints.For(0xFF000000u)).WriteDown({1, 1, 5, 100}, 5);
+  QPainter(&theirs).fillRect(QRect(1, 1, 4, 4), QColor(0, 0, 0, 100));
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_NEAR(qRed(ours.pixel(x, y)), qRed(theirs.pixel(x, y)), 1) << x << ", " << y;
 }
 
 }  // namespace
