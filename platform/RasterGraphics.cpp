@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -27,12 +28,52 @@ namespace zp {
 namespace {
 
 // Qt geometry is int; the chart's is Integer. Anything beyond this lies far outside every
-// surface, and keeping it here leaves room to add widths without overflowing int.
+// surface, and keeping it here leaves room to add widths without overflowing int. Only a box's
+// edges (never its width) and a text's place are clamped: that moves nothing on a surface.
 constexpr Integer kCoordLimit = 1 << 28;
 Integer Clamp(Integer v) { return std::clamp<Integer>(v, -kCoordLimit, kCoordLimit); }
 int Coord(Integer v) { return static_cast<int>(Clamp(v)); }
-// Pens wider than any surface paint the same as a surface-wide pen.
-constexpr Integer kPenLimit = 1 << 16;
+
+// Lines and ovals reaching further than this from the image take their part near it; the
+// filler cuts polygons there itself.
+constexpr Integer kGuard = 1 << 24;
+// Pens up to this wide keep their edges to a ten-thousandth of a pixel; a wider one paints
+// differently only from a line starting further than this off the surface.
+constexpr Integer kPenLimit = Integer{1} << 40;
+// Qt's antialiasing rasterizer walks each edge at its full length, so a polygon with a corner
+// far off the surface (a line chart's value far outside its range, say) can take it a second or
+// more: what the painter gets is cut to the surface and this margin.
+constexpr double kPainterMargin = 4;
+
+detail::BoxF Around(double width, double height, double margin) { return {-margin, -margin, width + margin, height + margin}; }
+
+// Fills the box between the edges; clamping them to the coordinate range moves nothing on a surface.
+void FillEdges(Graphics& g, Integer left, Integer top, Integer right, Integer bottom) {
+  g.FillRect(Clamp(left), Clamp(top), Clamp(right) - Clamp(left), Clamp(bottom) - Clamp(top));
+}
+
+bool Within(std::initializer_list<Integer> values, Integer limit) {
+  return std::all_of(values.begin(), values.end(), [limit](Integer v) { return v >= -limit && v <= limit; });
+}
+
+// Whether every point lies on one line, so the polygon has no inside to fill. A pie of many
+// thin slices is mostly such polygons, and the raster engine would still sweep each one.
+// Exact in 128 bits; corners beyond 2^62 are left to the filler.
+bool Collinear(const std::vector<Integer>& points) {
+  const std::size_t n = points.size();
+  for (std::size_t j = 1; j < n; ++j)
+    if (!Within({points[j]}, Integer{1} << 62)) return false;
+  std::size_t i = 3;
+  for (; i + 1 < n && points[i] == points[1] && points[i + 1] == points[2]; i += 2) {
+  }
+  if (i + 1 >= n) return true;  // a single point
+  __extension__ using Wide = __int128;
+  const Wide x0 = points[1], y0 = points[2], dx = points[i] - x0, dy = points[i + 1] - y0;
+  for (std::size_t j = i + 2; j + 1 < n; j += 2) {
+    if (dx * (points[j + 1] - y0) != dy * (points[j] - x0)) return false;
+  }
+  return true;
+}
 
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c), 255 - AlphaOf(c)); }
 
@@ -156,32 +197,16 @@ std::shared_ptr<FontEntry> FontFor(const String& family, Double size) {
   return slot;
 }
 
-// Qt's antialiasing rasterizer walks each edge at its full length, so a polygon with a corner
-// far off the surface (a line chart's value far outside its range, say) can take it a second or
-// more. Cut to the surface plus a margin, the polygon covers exactly the same pixels: every
-// edge inside stays as it was and the new ones run along the margin, outside the surface.
-QPolygonF ClipToSurface(QPolygonF poly, QSizeF surface) {
-  constexpr qreal kMargin = 4;
-  for (int edge = 0; edge < 4 && !poly.isEmpty(); ++edge) {
-    const bool vertical = edge < 2;   // x = limit, else y = limit
-    const bool low = edge % 2 == 0;   // keep the side above the limit, else below it
-    const qreal limit = low ? -kMargin : (vertical ? surface.width() : surface.height()) + kMargin;
-    auto coord = [vertical](QPointF q) { return vertical ? q.x() : q.y(); };
-    auto inside = [&](QPointF q) { return low ? coord(q) >= limit : coord(q) <= limit; };
-    auto crossing = [&](QPointF a, QPointF b) { return a + (b - a) * ((limit - coord(a)) / (coord(b) - coord(a))); };
-    QPolygonF kept;
-    for (qsizetype i = 0; i < poly.size(); ++i) {
-      const QPointF cur = poly[i], prev = poly[(i + poly.size() - 1) % poly.size()];
-      if (inside(cur)) {
-        if (!inside(prev)) kept << crossing(prev, cur);
-        kept << cur;
-      } else if (inside(prev)) {
-        kept << crossing(prev, cur);
-      }
-    }
-    poly = std::move(kept);
-  }
-  return poly;
+// Slanted edges, ovals and polygons are filled smoothed, without an outline, in one colour; the
+// painter's own state is left as it was.
+template <class Draw>
+void FillSmoothly(QPainter& p, Color c, Draw draw) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ToQColor(c));
+  draw(p);
+  p.restore();
 }
 
 }  // namespace
@@ -241,6 +266,21 @@ struct RasterGraphics::Impl {
     if (!pixels) return false;
     filler.Fill(pixels->rows, polygon, rule, c & 0xFFFFFFu, 255 - AlphaOf(c));
     return true;
+  }
+
+  // Fills an outline smoothed, in device pixels on the image's pixels, else in the painter's
+  // coordinates by the painter; either way cut to what can reach the surface.
+  void FillOutline(std::vector<detail::PointF>& shape, Color c, detail::FillRule rule) {
+    if (FillDirectly(shape, c, rule)) return;
+    QPainter* p = Painter();
+    if (p == nullptr) return;
+    const QSize size = target->LogicalSize();
+    detail::CutToBox(shape, Around(size.width(), size.height(), kPainterMargin));
+    if (shape.size() < 3) return;
+    QPolygonF poly;
+    for (const detail::PointF& q : shape) poly << QPointF(q.x, q.y);
+    const Qt::FillRule fill = rule == detail::FillRule::OddEven ? Qt::OddEvenFill : Qt::WindingFill;
+    FillSmoothly(*p, c, [&](QPainter& painter) { painter.drawPolygon(poly, fill); });
   }
 
   void End() {
@@ -341,17 +381,8 @@ void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
     left = std::max<Integer>(left, 0), right = std::min<Integer>(right, px.width);
     top = std::max<Integer>(top, 0), bottom = std::min<Integer>(bottom, px.height);
     if (left >= right || top >= bottom) return;
-    const quint32 word = 0xFF000000u | (ForeColor & 0xFFFFFFu);
-    uchar* line = px.bits + top * px.stride + left * qsizetype(sizeof(quint32));
-    const auto width = static_cast<std::size_t>(right - left);
-    for (Integer row = top; row < bottom; ++row, line += px.stride) {
-      auto* run = reinterpret_cast<quint32*>(line);
-      if (width == 1) {
-        *run = word;  // a thin bar: one word per row, without a fill loop's set-up
-      } else {
-        std::fill_n(run, width, word);
-      }
-    }
+    raster::Compositor(px, 0xFF000000u | (ForeColor & 0xFFFFFFu))
+        .WriteDown({static_cast<int>(top), static_cast<int>(left), static_cast<int>(right)}, static_cast<int>(bottom));
     return;
   }
   p->fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
@@ -359,120 +390,85 @@ void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
               ToQColor(ForeColor));
 }
 
-namespace {
-
-// Slanted edges, ovals and polygons are filled smoothed, without an outline, in one colour; the
-// painter's own state is left as it was.
-template <class Draw>
-void FillSmoothly(QPainter& p, Color c, Draw draw) {
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ToQColor(c));
-  draw(p);
-  p.restore();
-}
-
-}  // namespace
-
 void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
-  Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
+  const Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
   if (pw < 1 || ph < 1) return;
-  x1 = Clamp(x1), y1 = Clamp(y1), x2 = Clamp(x2), y2 = Clamp(y2);
   if (x1 == x2 || y1 == y2) {
     // Straight lines are exact pixel runs, end points included.
-    FillRect(std::min(x1, x2), std::min(y1, y2), Abs(x2 - x1) + pw, Abs(y2 - y1) + ph);
+    FillEdges(*this, std::min(x1, x2), std::min(y1, y2), SaturatingAdd(std::max(x1, x2), pw),
+              SaturatingAdd(std::max(y1, y2), ph));
     return;
   }
-  QPainter* p = impl_->Painter();
-  if (p == nullptr) return;
-  auto& outline = impl_->outline;
-  const qreal ratio = impl_->pixels ? impl_->pixels->ratio : 1;
-  const QPointF a = impl_->pixels ? impl_->pixels->Device(x1, y1) : QPointF(Coord(x1), Coord(y1));
-  const QPointF b = impl_->pixels ? impl_->pixels->Device(x2, y2) : QPointF(Coord(x2), Coord(y2));
-  detail::SweptPenOutline({a.x(), a.y()}, {b.x(), b.y()}, static_cast<qreal>(pw) * ratio,
-                          static_cast<qreal>(ph) * ratio, outline);
-  if (impl_->FillDirectly(outline, ForeColor, detail::FillRule::NonZero)) return;
-  QPolygonF poly;
-  for (const auto& q : outline) poly << QPointF(q.x, q.y);
-  FillSmoothly(*p, ForeColor,
-               [&](QPainter& painter) { painter.drawPolygon(ClipToSurface(poly, impl_->target->LogicalSize())); });
+  if (impl_->Painter() == nullptr) return;
+  const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
+  auto d = [ratio](Integer v) { return static_cast<double>(v) * ratio; };
+  // Only the part of the line whose pen can reach the surface, worked out from the exact ends.
+  const auto& px = impl_->pixels;
+  const QSize size = px ? QSize(px->rows.width, px->rows.height) : impl_->target->LogicalSize();
+  detail::BoxF reach = Around(size.width(), size.height(), px ? static_cast<double>(kGuard) : kPainterMargin);
+  reach.left -= d(pw), reach.top -= d(ph);
+  detail::PointF a{d(x1), d(y1)}, b{d(x2), d(y2)};
+  for (const detail::PointF q : {a, b}) {
+    if (q.x >= reach.left && q.x <= reach.right && q.y >= reach.top && q.y <= reach.bottom) continue;
+    const long double r = ratio;
+    long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
+    if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
+    a = {static_cast<double>(ax), static_cast<double>(ay)}, b = {static_cast<double>(bx), static_cast<double>(by)};
+    break;
+  }
+  detail::SweptPenOutline(a, b, d(pw), d(ph), impl_->outline);
+  impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
 }
 
 void RasterGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
-  Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
+  const Integer pw = PenWidth, ph = PenHeight;
   if (w <= 0 || h <= 0 || pw < 1 || ph < 1) return;
-  x = Clamp(x), y = Clamp(y), w = Clamp(w), h = Clamp(h);
-  if (2 * pw >= w || 2 * ph >= h) {
-    FillRect(x, y, w, h);
+  const Integer right = SaturatingAdd(x, w), bottom = SaturatingAdd(y, h);
+  if (pw >= w - pw || ph >= h - ph) {
+    FillEdges(*this, x, y, right, bottom);
     return;
   }
-  FillRect(x, y, w, ph);
-  FillRect(x, y + h - ph, w, ph);
-  FillRect(x, y + ph, pw, h - 2 * ph);
-  FillRect(x + w - pw, y + ph, pw, h - 2 * ph);
+  const Integer innerTop = SaturatingAdd(y, ph), innerBottom = SaturatingSub(bottom, ph);
+  FillEdges(*this, x, y, right, innerTop);
+  FillEdges(*this, x, innerBottom, right, bottom);
+  FillEdges(*this, x, innerTop, SaturatingAdd(x, pw), innerBottom);
+  FillEdges(*this, SaturatingSub(right, pw), innerTop, right, innerBottom);
 }
 
 void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   if (w <= 0 || h <= 0) return;
   QPainter* p = impl_->Painter();
   if (p == nullptr) return;
-  // An oval as wide as many surfaces would take a polygon of as many corners; the painter's
-  // curves serve those.
+  const std::initializer_list<Integer> box = {x, y, SaturatingAdd(x, w), SaturatingAdd(y, h)};
+  // An oval as wide as many surfaces would take a polygon of as many corners: the painter's
+  // curves serve those within its coordinates, and only the part near the surface those beyond.
   constexpr Integer kDirectOvalLimit = 1 << 14;
-  if (impl_->pixels && w <= kDirectOvalLimit && h <= kDirectOvalLimit) {
-    const qreal ratio = impl_->pixels->ratio;
-    const QPointF corner = impl_->pixels->Device(x, y);
-    detail::EllipseOutline(corner.x(), corner.y(), static_cast<qreal>(w) * ratio, static_cast<qreal>(h) * ratio,
-                           impl_->outline);
-    impl_->FillDirectly(impl_->outline, ForeColor, detail::FillRule::NonZero);
+  const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
+  auto d = [ratio](Integer v) { return static_cast<double>(v) * ratio; };
+  if (impl_->pixels && w <= kDirectOvalLimit && h <= kDirectOvalLimit && Within(box, kGuard)) {
+    detail::EllipseOutline(d(x), d(y), d(w), d(h), impl_->outline);
+  } else if (Within(box, kCoordLimit)) {
+    FillSmoothly(*p, ForeColor,
+                 [&](QPainter& painter) { painter.drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h))); });
     return;
+  } else {
+    const QSize size = impl_->target->LogicalSize();
+    detail::EllipseOutlineIn(Around(size.width() * ratio, size.height() * ratio, kPainterMargin), d(x), d(y), d(w),
+                             d(h), impl_->outline);
   }
-  FillSmoothly(*p, ForeColor,
-               [&](QPainter& painter) { painter.drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h))); });
+  impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
 }
-
-namespace {
-
-// Whether every point lies on one line, so the polygon has no inside to fill. A pie of many
-// thin slices is mostly such polygons, and the raster engine would still sweep each one.
-bool Collinear(const std::vector<Integer>& points) {
-  const std::size_t n = points.size();
-  std::size_t i = 3;
-  for (; i + 1 < n && points[i] == points[1] && points[i + 1] == points[2]; i += 2) {
-  }
-  if (i + 1 >= n) return true;  // a single point
-  // Coordinates are clamped to 2^28, so these products stay far inside 64 bits.
-  const Integer x0 = Clamp(points[1]), y0 = Clamp(points[2]);
-  const Integer dx = Clamp(points[i]) - x0, dy = Clamp(points[i + 1]) - y0;
-  for (std::size_t j = i + 2; j + 1 < n; j += 2) {
-    if (dx * (Clamp(points[j + 1]) - y0) != dy * (Clamp(points[j]) - x0)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   if (points.size() < 7 || Collinear(points)) return;
-  QPainter* p = impl_->Painter();
-  if (p == nullptr) return;
-  if (impl_->pixels) {
-    // The painter's rule for polygons: parts covered an even number of times stay empty.
-    auto& outline = impl_->outline;
-    outline.clear();
-    for (std::size_t i = 1; i + 1 < points.size(); i += 2) {
-      const QPointF q = impl_->pixels->Device(points[i], points[i + 1]);
-      outline.push_back({q.x(), q.y()});
-    }
-    impl_->FillDirectly(outline, ForeColor, detail::FillRule::OddEven);
-    return;
-  }
-  QPolygonF poly;
-  for (std::size_t i = 1; i + 1 < points.size(); i += 2) poly << QPointF(Coord(points[i]), Coord(points[i + 1]));
-  poly = ClipToSurface(std::move(poly), impl_->target->LogicalSize());
-  if (poly.size() < 3) return;
-  FillSmoothly(*p, ForeColor, [&](QPainter& painter) { painter.drawPolygon(poly); });
+  if (impl_->Painter() == nullptr) return;
+  const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
+  auto& outline = impl_->outline;
+  outline.clear();
+  for (std::size_t i = 1; i + 1 < points.size(); i += 2)
+    outline.push_back({static_cast<double>(points[i]) * ratio, static_cast<double>(points[i + 1]) * ratio});
+  // The painter's rule for polygons: parts covered an even number of times stay empty.
+  impl_->FillOutline(outline, ForeColor, detail::FillRule::OddEven);
 }
 
 void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth, bool) {

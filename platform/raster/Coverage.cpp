@@ -1,88 +1,110 @@
+// Coverage is the signed-area cell accumulation of font rasterizers (font-rs, stb_truetype): each
+// edge adds its signed area to the cells it crosses, and a row's running sum is the coverage.
 #include "platform/raster/Coverage.h"
 
-#include <QRgb>
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <numbers>
-
-#include "platform/raster/Pixel.h"
 
 namespace zp::detail {
 
 namespace {
 
+using raster::Compositor;
+using raster::Span;
+
 // Cells one band of rows may take; a shape larger than this (only on pictures far beyond any
 // screen) is filled band by band, so the cells never grow past a few megabytes.
 constexpr std::size_t kCellBudget = std::size_t{1} << 20;
 
-using raster::ByteMul;
+// How far from the image corners reach the cells as they are.
+constexpr double kGuard = 1 << 24;
 
-// The coverage of a cell from its accumulated signed area: winding counts of 1 or more fill,
-// or every other one does.
+// The coverage of a pixel from its accumulated signed area: winding counts of 1 or more fill,
+// or every other one does. The even part of the winding is cut off exactly, without a division.
 inline float Folded(float acc, FillRule rule) {
-  float c = std::fabs(acc);
+  const float c = std::fabs(acc);
   if (rule == FillRule::NonZero) return std::min(c, 1.0f);
-  c = std::fmod(c, 2.0f);
-  return c > 1.0f ? 2.0f - c : c;
+  // Past 2^24 a float holds only even numbers; NaN lands here too.
+  if (!(c < 16777216.0f)) return 0;
+  const float odd = c - static_cast<float>(static_cast<std::int32_t>(c) & ~1);
+  return odd > 1.0f ? 2.0f - odd : odd;
 }
 
-inline void Blend(std::uint32_t& px, std::uint32_t source, std::uint32_t alpha, bool premultiplied) {
-  if (alpha >= 255) {
-    px = source;
-  } else if (premultiplied) {
-    px = ByteMul(source, alpha) + ByteMul(px, 255 - alpha);
-  } else {
-    px = qUnpremultiply(ByteMul(source, alpha) + ByteMul(qPremultiply(px), 255 - alpha));
-  }
+// A coverage (0 to 1) times a scale (up to 255) as a rounded coverage level; whatever rounding
+// or a broken input brings (below 0, above the scale, NaN) stays within 0 and 255.
+template <class Real>
+inline std::uint32_t ToLevel(Real level) {
+  return level >= 255 ? 255u : level > 0 ? static_cast<std::uint32_t>(level) : 0u;
 }
-
-inline int Sign(double v) { return (v > 0) - (v < 0); }
-
-// Whether the corners, repeated ones left out, make a convex polygon: every turn the same way
-// and the outline going down once and up once, so it winds round exactly once.
-bool Convex(const std::vector<PointF>& corners) {
-  const std::size_t n = corners.size();
-  if (n < 3) return false;
-  int turn = 0, ySign = 0, yChanges = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const PointF a = corners[i], b = corners[(i + 1) % n], c = corners[(i + 2) % n];
-    const int t = Sign((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x));
-    if (t != 0) {
-      if (turn != 0 && t != turn) return false;
-      turn = t;
-    }
-    const int dy = Sign(b.y - a.y);
-    if (dy != 0) {
-      if (ySign != 0 && dy != ySign) ++yChanges;
-      ySign = dy;
-    }
-  }
-  // The count above misses the change between the last and the first edge going up or down.
-  for (std::size_t i = 0; i < n; ++i) {
-    const int dy = Sign(corners[(i + 1) % n].y - corners[i].y);
-    if (dy != 0) {
-      if (dy != ySign) ++yChanges;
-      break;
-    }
-  }
-  return turn != 0 && yChanges <= 2;
+template <class Real>
+inline std::uint32_t Level(Real coverage, Real scale) {
+  return ToLevel(coverage * scale + Real(0.5));
 }
 
 }  // namespace
 
+// One side of a convex polygon, from its top corner down to its bottom one, at the edge that
+// holds the current row.
+struct CoverageFiller::Side {
+  const PointF* corners;
+  std::size_t n, at, end, step;
+  double top = 0, bottom = 0, x = 0, slope = 0;  // the current edge
+
+  std::size_t Next(std::size_t i) const { return i + step >= n ? i + step - n : i + step; }
+  void Load() {
+    const PointF a = corners[at], b = corners[Next(at)];
+    top = a.y, bottom = b.y, x = a.x;
+    slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0;
+  }
+  void Reach(double y) {
+    while (bottom <= y && Next(at) != end) {
+      at = Next(at);
+      Load();
+    }
+  }
+  double X(double y) const { return x + slope * (y - top); }
+  // Whether the edge runs from y0 to y1 within the columns or wholly on one side of them.
+  bool Within(double y0, double y1, double lo, double hi) const {
+    const double xa = X(y0), xb = X(y1);
+    return xa >= lo && xa <= hi && xb >= lo && xb <= hi;
+  }
+};
+
+// Two edges moving down row by row, x at the row's top: a's left of b's.
+struct CoverageFiller::EdgePair {
+  double xa, slopeA, xb, slopeB;
+  int y;
+  void Step() { ++y, xa += slopeA, xb += slopeB; }
+};
+
 void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& polygon, FillRule rule,
                           std::uint32_t rgb, int opacity) {
   if (polygon.size() < 3 || opacity <= 0 || target.bits == nullptr) return;
-  double minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
-  for (const PointF& p : polygon) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  auto bound = [&](const std::vector<PointF>& shape) {
+    minX = maxX = shape[0].x, minY = maxY = shape[0].y;
+    for (const PointF& p : shape) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return true;
+  };
+  if (!bound(polygon)) return;
+  // Far corners are cut off in long double first, so that the cells' doubles stay exact to far
+  // below a pixel.
+  const std::vector<PointF>* shape = &polygon;
+  const BoxF guard{-kGuard, -kGuard, target.width + kGuard, target.height + kGuard};
+  if (minX < guard.left || minY < guard.top || maxX > guard.right || maxY > guard.bottom) {
+    cut_ = polygon;
+    CutToBox(cut_, guard);
+    if (cut_.size() < 3 || !bound(cut_)) return;
+    shape = &cut_;
   }
-  // Whole pixels that the shape can touch on the image; as doubles first, as the shape may
-  // reach far beyond what an int holds.
+  // Whole pixels that the shape can touch on the image.
   left_ = static_cast<int>(std::clamp(std::floor(minX), 0.0, static_cast<double>(target.width)));
   right_ = static_cast<int>(std::clamp(std::ceil(maxX), 0.0, static_cast<double>(target.width)));
   const int top = static_cast<int>(std::clamp(std::floor(minY), 0.0, static_cast<double>(target.height)));
@@ -91,265 +113,242 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
 
   // A clamped edge may land on the cell just past the right edge and write one beyond it.
   columns_ = right_ - left_ + 2;
+  words_ = (static_cast<std::size_t>(columns_) + 63) / 64;
   corners_.clear();
-  for (const PointF& p : polygon)
+  for (const PointF& p : *shape)
     if (corners_.empty() || p.x != corners_.back().x || p.y != corners_.back().y) corners_.push_back(p);
   while (corners_.size() > 1 && corners_.back().x == corners_.front().x && corners_.back().y == corners_.front().y)
     corners_.pop_back();
+  Compositor out(target, tints_.For(0xFF000000u | (rgb & 0xFFFFFFu)));
   if (Convex(corners_)) {
-    FillConvex(target, corners_, top, bottom, rgb, std::min(opacity, 255));
-    return;
+    FillConvex(out, top, bottom, std::min(opacity, 255));
+  } else {
+    FillCells(out, *shape, rule, top, bottom, std::min(opacity, 255));
   }
+}
+
+// Every edge into the cells, then the cells into spans, band by band of rows.
+void CoverageFiller::FillCells(Compositor& out, const std::vector<PointF>& polygon, FillRule rule, int top,
+                               int bottom, int opacity) {
   const int bandRows = static_cast<int>(std::max<std::size_t>(1, kCellBudget / static_cast<std::size_t>(columns_)));
   for (top_ = top; top_ < bottom; top_ = bottom_) {
     bottom_ = std::min(bottom, top_ + std::min(bandRows, bottom - top_));
     const auto rows = static_cast<std::size_t>(bottom_ - top_);
-    const std::size_t cells = rows * static_cast<std::size_t>(columns_);
-    if (cells_.size() < cells) cells_.resize(cells, 0.0f);
+    if (cells_.size() < rows * static_cast<std::size_t>(columns_)) cells_.resize(rows * static_cast<std::size_t>(columns_), 0.0f);
+    if (touched_.size() < rows * words_) touched_.resize(rows * words_, 0);
+    covers_.resize(std::max(covers_.size(), static_cast<std::size_t>(columns_)));
     if (rowFirst_.size() < rows) {
       rowFirst_.resize(rows, INT_MAX);
       rowLast_.resize(rows, -1);
     }
     for (std::size_t i = 0; i < polygon.size(); ++i) AddEdge(polygon[i], polygon[(i + 1) % polygon.size()]);
-    Resolve(target, rule, rgb, std::min(opacity, 255));
+    Resolve(out, rule, opacity);
   }
 }
 
-// A convex polygon crosses each row in one run: between its left and its right side. Where
-// each side runs through the row within one column (all rows of a steep line but its ends),
-// the run's coverage is plain: the part of the edge column right of the left side's middle,
-// full pixels, the part of the last column left of the right side's middle. Other rows go
-// through the cells, one row at a time.
-void CoverageFiller::FillConvex(const PixelRows& target, const std::vector<PointF>& polygon, int top, int bottom,
-                                std::uint32_t rgb, int opacity) {
+// A convex polygon crosses each row in one run, between its left and its right side: most rows
+// go in spans worked out from the two sides alone, the others through the cells.
+void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacity) {
+  const std::vector<PointF>& polygon = corners_;
   const std::size_t n = polygon.size();
   std::size_t first = 0, last = 0;
   for (std::size_t i = 1; i < n; ++i) {
     if (polygon[i].y < polygon[first].y) first = i;
     if (polygon[i].y > polygon[last].y) last = i;
   }
-  // The two sides from the top corner down to the bottom one, one each way round, each at the
-  // edge that holds the current row.
-  struct Side {
-    const PointF* corners;
-    std::size_t n, at, end, step;
-    double top = 0, bottom = 0, x = 0, slope = 0;  // the current edge
-    std::size_t Next() const { return at + step >= n ? at + step - n : at + step; }
-    void Load() {
-      const PointF a = corners[at], b = corners[Next()];
-      top = a.y, bottom = b.y, x = a.x;
-      slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0;
-    }
-    void Reach(double y) {
-      while (bottom <= y && Next() != end) {
-        at = Next();
-        Load();
-      }
-    }
-    double X(double y) const { return x + slope * (y - top); }
-  };
+  // One side each way round the polygon.
   Side down{polygon.data(), n, first, last, 1}, up{polygon.data(), n, first, last, n - 1};
   down.Load();
   up.Load();
-  const std::uint32_t source = 0xFF000000u | (rgb & 0xFFFFFFu);
-  const bool premultiplied = target.premultiplied;
-  const double lo = left_, hi = right_, minY = polygon[first].y, maxY = polygon[last].y;
-  const auto scale = static_cast<double>(opacity);
-  cells_.resize(std::max<std::size_t>(cells_.size(), static_cast<std::size_t>(columns_)), 0.0f);
+  minY_ = polygon[first].y, maxY_ = polygon[last].y;
+  const std::size_t cells = std::max<std::size_t>(cells_.size(), static_cast<std::size_t>(columns_));
+  cells_.resize(cells, 0.0f);
+  touched_.resize(std::max(touched_.size(), words_), 0);
+  covers_.resize(std::max(covers_.size(), static_cast<std::size_t>(columns_)));
   if (rowFirst_.empty()) {
     rowFirst_.assign(1, INT_MAX);
     rowLast_.assign(1, -1);
   }
-
-  const std::uint32_t* times = Multiples(source);
-  for (int y = top; y < bottom; ++y) {
-    down.Reach(std::max<double>(y, minY));
-    up.Reach(std::max<double>(y, minY));
-    // Whole rows that both sides cross on one edge each, inside the columns: the body of a
-    // line, where nearly all of its pixels are.
-    if (y >= minY && down.top <= y && up.top <= y) {
-      const int end = std::min(bottom, static_cast<int>(std::min(down.bottom, up.bottom)));
-      auto inside = [&](const Side& side) {
-        const double xa = side.X(y), xb = side.X(end);
-        return xa >= lo && xa <= hi && xb >= lo && xb <= hi;
-      };
-      if (end - y >= 2 && opacity == 255 && inside(down) && inside(up)) {
-        const int stop = Run(target, down.X(y), down.slope, up.X(y), up.slope, y, end, times);
-        // The row that stopped the run (an edge moving into the next column) goes below.
-        if (stop == end) {
-          y = end - 1;
-          continue;
-        }
-        y = stop;
-        down.Reach(y);
-        up.Reach(y);
-      }
-    }
-    const double y0 = std::max<double>(y, minY), y1 = std::min<double>(y + 1, maxY);
-    // One edge per side through the whole row, neither crossing a column side.
-    auto plain = [&](const Side& side, double& mid) {
-      if (side.bottom < y1 || side.top > y0) return false;
-      double xa = side.X(y0), xb = side.X(y1);
-      if ((xa < lo) != (xb < lo) || (xa > hi) != (xb > hi)) return false;
-      xa = std::clamp(xa, lo, hi), xb = std::clamp(xb, lo, hi);
-      if (xa > xb) std::swap(xa, xb);
-      mid = 0.5 * (xa + xb);
-      return xb <= std::floor(xa) + 1;
-    };
-    double leftMid = 0, rightMid = 0;
-    if (plain(down, leftMid) && plain(up, rightMid)) {
-      if (leftMid > rightMid) std::swap(leftMid, rightMid);
-      const double h = (y1 - y0) * scale;
-      const int l = static_cast<int>(leftMid), r = static_cast<int>(rightMid);
-      auto* pixels = reinterpret_cast<std::uint32_t*>(target.bits + y * target.stride);
-      auto put = [&](int x, double area) {
-        const auto alpha = static_cast<std::uint32_t>(area * h + 0.5);
-        if (x < right_ && alpha > 0) Blend(pixels[x], source, alpha, premultiplied);
-      };
-      if (l == r) {
-        put(l, rightMid - leftMid);
-      } else {
-        put(l, l + 1 - leftMid);
-        const auto full = static_cast<std::uint32_t>(h + 0.5);
-        if (full >= 255) {
-          std::fill(pixels + l + 1, pixels + std::min(r, right_), source);
-        } else {
-          for (int x = l + 1; x < std::min(r, right_); ++x) Blend(pixels[x], source, full, premultiplied);
-        }
-        put(r, rightMid - r);
-      }
-      continue;
-    }
-    // Any other row: every edge piece in it through the cells of this row alone, each in the
-    // polygon's own order so that the two sides count with opposite signs.
-    top_ = y, bottom_ = y + 1;
-    for (const Side* side : {&down, &up}) {
-      for (std::size_t at = side->at;; at = at + side->step >= n ? at + side->step - n : at + side->step) {
-        const std::size_t next = at + side->step >= n ? at + side->step - n : at + side->step;
-        if (side->step == 1) {
-          AddEdge(polygon[at], polygon[next]);
-        } else {
-          AddEdge(polygon[next], polygon[at]);
-        }
-        if (next == side->end || polygon[next].y >= y1) break;
-      }
-    }
-    Resolve(target, FillRule::NonZero, rgb, opacity);
-  }
+  int y = top;
+  while (y < bottom) y = ConvexRow(out, down, up, y, bottom, opacity);
 }
 
-// The rows [y, end) of an opaque convex shape between two edges that each start at x at the
-// row's top and move by slope per row. Returns the first row it did not fill: one where an
-// edge moves into another column, left to the caller's general rows.
-int CoverageFiller::Run(const PixelRows& target, double xa, double slopeA, double xb, double slopeB, int y, int end,
-                        const std::uint32_t* times) {
-  if (xa + slopeA * 0.5 > xb + slopeB * 0.5) {
-    std::swap(xa, xb);
-    std::swap(slopeA, slopeB);
+// Fills row y, or a run of rows from it, and answers the row to go on with.
+int CoverageFiller::ConvexRow(Compositor& out, Side& down, Side& up, int y, int bottom, int opacity) {
+  const double minY = minY_, maxY = maxY_;
+  down.Reach(std::max<double>(y, minY));
+  up.Reach(std::max<double>(y, minY));
+  // Whole rows that both sides cross on one edge each, inside the columns: the body of a line,
+  // where nearly all of its pixels are.
+  if (y >= minY && down.top <= y && up.top <= y && opacity == 255) {
+    const int end = std::min(bottom, static_cast<int>(std::min(down.bottom, up.bottom)));
+    if (end - y >= 2 && down.Within(y, end, left_, right_) && up.Within(y, end, left_, right_)) {
+      const int stop = Run(out, {down.X(y), down.slope, up.X(y), up.slope, y}, end);
+      if (stop == end) return end;
+      // The row that stopped the run (an edge moving on by more than a column) goes on below.
+      y = stop;
+      down.Reach(y);
+      up.Reach(y);
+    }
   }
-  const bool premultiplied = target.premultiplied;
-  const std::uint32_t source = times[255];
-  // The area right of an edge through the whole row in its first cell and, when it moves into
-  // the next column within the row, in that one too; false when it crosses more columns.
-  struct Crossing {
-    int cell;
-    bool two;
-    double first, second;
+  const double y0 = std::max<double>(y, minY), y1 = std::min<double>(y + 1, maxY);
+  if (!PlainRow(out, down, up, y, y0, y1, opacity)) CellRow(out, down, up, y, y1, opacity);
+  return y + 1;
+}
+
+// The rows [e.y, end) of an opaque convex shape between two edges. Answers the first row it did
+// not fill: one where an edge crosses more than two columns, left to the general rows.
+int CoverageFiller::Run(Compositor& out, EdgePair e, int end) {
+  if (e.xa + e.slopeA * 0.5 > e.xb + e.slopeB * 0.5) {
+    std::swap(e.xa, e.xb);
+    std::swap(e.slopeA, e.slopeB);
+  }
+  const double lowA = std::min(e.slopeA, 0.0), lowB = std::min(e.slopeB, 0.0);
+  const double highA = std::max(e.slopeA, 0.0), highB = std::max(e.slopeB, 0.0);
+  while (e.y < end) {
+    // How far left and right of its x at the row's top each edge runs within the row.
+    const int cellA = static_cast<int>(e.xa + lowA), cellB = static_cast<int>(e.xb + lowB);
+    if (e.xa + highA <= cellA + 1 && e.xb + highB <= cellB + 1 && cellA < cellB) {
+      SteepRows(out, e, end, cellA, cellB);
+    } else if (CrossingRow(out, e)) {
+      e.Step();
+    } else {
+      break;
+    }
+  }
+  return e.y;
+}
+
+// The usual rows of a steep line: each edge within one column, one shaded pixel at each side and
+// full ones between, for as long as neither edge leaves its column. The left edge is never right
+// of its column's left side, so its pixel is never empty; the right one may lie on the image's
+// right side, with no coverage. Shades are the area right of the edge's middle, with the parts
+// that stay the same for the whole run taken out.
+void CoverageFiller::SteepRows(Compositor& out, EdgePair& e, int end, int cellA, int cellB) {
+  const double shadeA = (cellA + 1 - 0.5 * e.slopeA) * 255 + 0.5, shadeB = (0.5 * e.slopeB - cellB) * 255 + 0.5;
+  // The rows the run lasts: until an edge would leave its column. Counted from the first row's
+  // x, the count may miss the row where an edge just touches its column's side by a rounding;
+  // such a row goes to the general rows, and one taken here anyway is out by no more than that.
+  auto rowsIn = [](double x, double slope, int cell) {
+    if (slope > 0) return (cell + 1 - slope - x) / slope;
+    if (slope < 0) return (x + slope - cell) / -slope;
+    return std::numeric_limits<double>::infinity();
   };
-  auto cross = [](double x, double slope, Crossing& c) {
+  const double fit = std::min({rowsIn(e.xa, e.slopeA, cellA), rowsIn(e.xb, e.slopeB, cellB), end - e.y - 1.0});
+  const int last = e.y + static_cast<int>(std::max(fit, 0.0));
+  // Copies of their own, which no pixel written can alias, so they stay in registers. Both
+  // shades stay above 0.5 less a rounding for the whole run, so they convert as they are.
+  Compositor pixels = out;
+  EdgePair edges = e;
+  for (std::uint32_t* row = pixels.Row(edges.y); edges.y <= last; edges.Step(), row = pixels.Next(row)) {
+    pixels.Write(row, {edges.y, cellA, cellA + 1, static_cast<std::uint32_t>(shadeA - edges.xa * 255)});
+    pixels.Write(row, {edges.y, cellA + 1, cellB});
+    pixels.Write(row, {edges.y, cellB, cellB + 1, static_cast<std::uint32_t>(shadeB + edges.xb * 255)});
+  }
+  e = edges;
+}
+
+namespace {
+
+// Where an edge runs through a whole row: the area right of it in its first cell and, when it
+// moves into the next column within the row, in that one too.
+struct Crossing {
+  int cell = 0;
+  bool two = false;
+  double first = 0, second = 0;
+
+  // False when the edge crosses more than two columns in the row.
+  bool Set(double x, double slope) {
     const double lo = slope < 0 ? x + slope : x, hi = slope < 0 ? x : x + slope;
-    c.cell = static_cast<int>(lo);
-    if (hi <= c.cell + 1) {
-      c.two = false;
-      c.first = c.cell + 1 - 0.5 * (lo + hi);
+    cell = static_cast<int>(lo);
+    if (hi <= cell + 1) {
+      two = false;
+      first = cell + 1 - 0.5 * (lo + hi);
       return true;
     }
-    if (hi > c.cell + 2) return false;
+    if (hi > cell + 2) return false;
     // The edge leaves the first cell a triangle and the second all but one.
-    const double w = hi - lo, inFirst = c.cell + 1 - lo, inSecond = hi - (c.cell + 1);
-    c.two = true;
-    c.first = inFirst * inFirst / (2 * w);
-    c.second = 1 - inSecond * inSecond / (2 * w);
+    const double w = hi - lo, inFirst = cell + 1 - lo, inSecond = hi - (cell + 1);
+    two = true;
+    first = inFirst * inFirst / (2 * w);
+    second = 1 - inSecond * inSecond / (2 * w);
     return true;
-  };
-  // How much of cell x lies right of the edge.
-  auto right = [](const Crossing& c, int x) {
-    return x < c.cell ? 0.0 : x == c.cell ? c.first : (x == c.cell + 1 && c.two) ? c.second : 1.0;
-  };
-  // How far left and right of its x at the row's top each edge runs within the row.
-  const double lowA = std::min(slopeA, 0.0), lowB = std::min(slopeB, 0.0);
-  const double highA = std::max(slopeA, 0.0), highB = std::max(slopeB, 0.0);
-  auto blend = [&](std::uint32_t& px, std::uint32_t alpha) {
-    if (alpha >= 255) {
-      px = source;
-    } else if (premultiplied) {
-      px = times[alpha] + ByteMul(px, 255 - alpha);
-    } else {
-      Blend(px, source, alpha, false);
-    }
-  };
-  Crossing l{}, r{};
-  auto* row = reinterpret_cast<unsigned char*>(target.bits + y * target.stride);
-  for (; y < end; ++y, xa += slopeA, xb += slopeB, row += target.stride) {
-    const int cellA = static_cast<int>(xa + lowA), cellB = static_cast<int>(xb + lowB);
-    if (xa + highA <= cellA + 1 && xb + highB <= cellB + 1 && cellA < cellB) {
-      // The usual rows of a steep line: each edge within one column, one shaded pixel at each
-      // side and full ones between, for as long as neither edge leaves its column. The left
-      // edge is never right of its column's left side, so its pixel is never empty; the right
-      // one may lie on the image's right side. Shades are the area right of the edge's middle,
-      // as above, with the parts that stay the same for the whole run taken out.
-      const double shadeA = (cellA + 1 - 0.5 * slopeA) * 255 + 0.5, shadeB = (0.5 * slopeB - cellB) * 255 + 0.5;
-      // The rows the run lasts: until an edge would leave its column. Counted from the first
-      // row's x, the count may miss the row where an edge just touches its column's side by a
-      // rounding; such a row goes to the general rows below, and one taken here anyway is
-      // out by no more than that rounding.
-      auto rowsIn = [](double x, double slope, int cell) {
-        if (slope > 0) return (cell + 1 - slope - x) / slope;
-        if (slope < 0) return (x + slope - cell) / -slope;
-        return std::numeric_limits<double>::infinity();
-      };
-      const double fit = std::min({rowsIn(xa, slopeA, cellA), rowsIn(xb, slopeB, cellB), end - y - 1.0});
-      const int stop = y + static_cast<int>(fit);
-      for (;; ++y, xa += slopeA, xb += slopeB, row += target.stride) {
-        auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-        blend(pixels[cellA], static_cast<std::uint32_t>(shadeA - xa * 255));
-        for (int x = cellA + 1; x < cellB; ++x) pixels[x] = source;
-        const auto alpha = static_cast<std::uint32_t>(shadeB + xb * 255);
-        if (alpha > 0) blend(pixels[cellB], alpha);
-        if (y == stop) break;
-      }
-      continue;
-    }
-    auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-    if (!cross(xa, slopeA, l) || !cross(xb, slopeB, r)) return y;
-    auto put = [&](int x, double area) {
-      const auto alpha = static_cast<std::uint32_t>(area * 255 + 0.5);
-      if (x < right_ && alpha > 0) blend(pixels[x], alpha);
-    };
-    // Inside both edges: right of the left one and not right of the right one.
-    const int leftEnd = l.cell + (l.two ? 2 : 1), last = r.cell + (r.two ? 1 : 0);
-    if (leftEnd <= r.cell) {
-      for (int x = l.cell; x < leftEnd; ++x) put(x, right(l, x));
-      std::fill(pixels + leftEnd, pixels + std::min(r.cell, right_), source);
-      for (int x = r.cell; x <= last; ++x) put(x, 1 - right(r, x));
-    } else {
-      for (int x = l.cell; x <= last; ++x) put(x, right(l, x) - right(r, x));
-    }
   }
-  return y;
+  // How much of cell x lies right of the edge.
+  double Right(int x) const { return x < cell ? 0.0 : x == cell ? first : (x == cell + 1 && two) ? second : 1.0; }
+};
+
+}  // namespace
+
+// A row of an opaque run where an edge moves into the next column: pixels by the area between
+// the edges, full ones between their cells.
+bool CoverageFiller::CrossingRow(Compositor& out, const EdgePair& e) {
+  Crossing l, r;
+  if (!l.Set(e.xa, e.slopeA) || !r.Set(e.xb, e.slopeB)) return false;
+  auto put = [&](int x, double area) {
+    if (x < right_) out.Write({e.y, x, x + 1, Level(area, 255.0)});
+  };
+  // Inside both edges: right of the left one and not right of the right one.
+  const int leftEnd = l.cell + (l.two ? 2 : 1), last = r.cell + (r.two ? 1 : 0);
+  if (leftEnd <= r.cell) {
+    for (int x = l.cell; x < leftEnd; ++x) put(x, l.Right(x));
+    out.Write({e.y, leftEnd, std::min(r.cell, right_)});
+    for (int x = r.cell; x <= last; ++x) put(x, 1 - r.Right(x));
+  } else {
+    for (int x = l.cell; x <= last; ++x) put(x, l.Right(x) - r.Right(x));
+  }
+  return true;
 }
 
-// The colour scaled by every opacity, kept for the two colours used last: a line chart draws
-// its segments in pairs, shadow and line.
-const std::uint32_t* CoverageFiller::Multiples(std::uint32_t source) {
-  for (auto& m : multiples_)
-    if (m.filled && m.source == source) return m.times.data();
-  Multiple& m = multiples_[nextMultiple_];
-  nextMultiple_ = (nextMultiple_ + 1) % multiples_.size();
-  m.filled = true;
-  m.source = source;
-  for (std::uint32_t a = 0; a < 256; ++a) m.times[a] = ByteMul(source, a);
-  return m.times.data();
+// A row both sides cross on one edge each, neither crossing a column side within it: the part of
+// the edge column right of the left side's middle, full pixels, the part of the last column left
+// of the right side's middle. False for any other row.
+bool CoverageFiller::PlainRow(Compositor& out, const Side& down, const Side& up, int y, double y0, double y1,
+                              int opacity) {
+  const double lo = left_, hi = right_;
+  auto middle = [&](const Side& side, double& mid) {
+    if (side.bottom < y1 || side.top > y0) return false;
+    double xa = side.X(y0), xb = side.X(y1);
+    if ((xa < lo) != (xb < lo) || (xa > hi) != (xb > hi)) return false;
+    xa = std::clamp(xa, lo, hi), xb = std::clamp(xb, lo, hi);
+    if (xa > xb) std::swap(xa, xb);
+    mid = 0.5 * (xa + xb);
+    return xb <= std::floor(xa) + 1;
+  };
+  double leftMid = 0, rightMid = 0;
+  if (!middle(down, leftMid) || !middle(up, rightMid)) return false;
+  if (leftMid > rightMid) std::swap(leftMid, rightMid);
+  const double h = (y1 - y0) * opacity;
+  const int l = static_cast<int>(leftMid), r = static_cast<int>(rightMid);
+  auto put = [&](int x, double area) {
+    if (x < right_) out.Write({y, x, x + 1, Level(area, h)});
+  };
+  if (l == r) {
+    put(l, rightMid - leftMid);
+  } else {
+    put(l, l + 1 - leftMid);
+    out.Write({y, l + 1, std::max(l + 1, std::min(r, right_)), Level(1.0, h)});
+    put(r, rightMid - r);
+  }
+  return true;
+}
+
+// Any other row: every edge piece in it through the cells of this row alone, each in the
+// polygon's own order so that the two sides count with opposite signs.
+void CoverageFiller::CellRow(Compositor& out, const Side& down, const Side& up, int y, double y1, int opacity) {
+  top_ = y, bottom_ = y + 1;
+  for (const Side* side : {&down, &up}) {
+    for (std::size_t at = side->at;; at = side->Next(at)) {
+      const std::size_t next = side->Next(at);
+      if (side->step == 1) {
+        AddEdge(corners_[at], corners_[next]);
+      } else {
+        AddEdge(corners_[next], corners_[at]);
+      }
+      if (next == side->end || corners_[next].y >= y1) break;
+    }
+  }
+  Resolve(out, FillRule::NonZero, opacity);
 }
 
 // Cuts the edge to the band's rows and to the touched columns. What lies left of the columns
@@ -434,15 +433,27 @@ void CoverageFiller::AddClippedEdge(PointF a, PointF b) {
       row[ib] += static_cast<float>(d * am);
       last = ib;
     }
-    rowFirst_[static_cast<std::size_t>(y)] = std::min(rowFirst_[static_cast<std::size_t>(y)], ia);
-    rowLast_[static_cast<std::size_t>(y)] = std::max(rowLast_[static_cast<std::size_t>(y)], last);
+    Touch(y, ia, last);
     x = xnext;
   }
 }
 
-// Sums each row's cells into coverage, blends the colour by it and leaves the cells at 0.
-void CoverageFiller::Resolve(const PixelRows& target, FillRule rule, std::uint32_t rgb, int opacity) {
-  const std::uint32_t source = 0xFF000000u | (rgb & 0xFFFFFFu);
+// Marks the cells [first, last] of a band row as holding contributions.
+void CoverageFiller::Touch(int row, int first, int last) {
+  const auto r = static_cast<std::size_t>(row);
+  rowFirst_[r] = std::min(rowFirst_[r], first);
+  rowLast_[r] = std::max(rowLast_[r], last);
+  std::uint64_t* bits = touched_.data() + r * words_;
+  for (int w = first >> 6; w <= last >> 6; ++w) {
+    const int from = std::max(first, w << 6) & 63, to = std::min(last, (w << 6) + 63) & 63;
+    bits[w] |= (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+  }
+}
+
+// Sums each row's touched cells into coverage and hands the compositor a span per run of touched
+// cells, each with its own coverages, and one per gap between them, where the sum stays the same.
+// The cells and their marks are left at 0.
+void CoverageFiller::Resolve(Compositor& out, FillRule rule, int opacity) {
   const int drawn = right_ - left_;  // cells beyond these lie right of the image or the shape
   const auto scale = static_cast<float>(opacity);
   for (int r = 0; r < bottom_ - top_; ++r) {
@@ -452,46 +463,30 @@ void CoverageFiller::Resolve(const PixelRows& target, FillRule rule, std::uint32
     rowFirst_[ri] = INT_MAX;
     rowLast_[ri] = -1;
     float* row = cells_.data() + ri * static_cast<std::size_t>(columns_);
-    auto* pixels = reinterpret_cast<std::uint32_t*>(target.bits + (top_ + r) * target.stride) + left_;
+    std::uint64_t* bits = touched_.data() + ri * words_;
+    const int y = top_ + r;
     float acc = 0;
-    for (int i = first; i <= last; ++i) {
-      acc += row[i];
-      row[i] = 0;
-      if (i >= drawn) continue;
-      const auto alpha = static_cast<std::uint32_t>(Folded(acc, rule) * scale + 0.5f);
-      if (alpha == 0) continue;
-      Blend(pixels[i], source, std::min(alpha, 255u), target.premultiplied);
+    int next = first, runStart = first;  // the first cell not yet handed on; the touched run's start
+    auto flush = [&] {
+      const int end = std::min(next, drawn);
+      if (runStart < end) out.Write({y, left_ + runStart, left_ + end, 0, covers_.data()});
+    };
+    for (int w = first >> 6; w <= last >> 6; ++w) {
+      for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+        const int i = (w << 6) + std::countr_zero(word);
+        if (i > next) {
+          flush();
+          if (next < drawn) out.Write({y, left_ + next, left_ + std::min(i, drawn), Level(Folded(acc, rule), scale)});
+          runStart = i;
+        }
+        acc += row[i];
+        row[i] = 0;
+        covers_[static_cast<std::size_t>(i - runStart)] = static_cast<std::uint8_t>(Level(Folded(acc, rule), scale));
+        next = i + 1;
+      }
+      bits[w] = 0;
     }
-  }
-}
-
-void EllipseOutline(double x, double y, double w, double h, std::vector<PointF>& out) {
-  out.clear();
-  const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
-  const double r = std::max(std::fabs(rx), std::fabs(ry));
-  if (!(r > 0) || !std::isfinite(r)) return;
-  // Chords of the circle of the larger radius bow in by at most kError; set the corners that
-  // much further out by half, and the outline wanders at most half of it to either side.
-  constexpr double kError = 0.02;
-  const double step = r > kError ? 2 * std::acos(1 - kError / r) : std::numbers::pi / 2;
-  const int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi / step)), 8, 1 << 16);
-  const double angle = 2 * std::numbers::pi / n;
-  const double out_ = (1 + 1 / std::cos(angle / 2)) / 2;
-  out.reserve(static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) {
-    const double a = angle * i;
-    out.push_back({cx + rx * out_ * std::cos(a), cy + ry * out_ * std::sin(a)});
-  }
-}
-
-void SweptPenOutline(PointF a, PointF b, double pw, double ph, std::vector<PointF>& out) {
-  // The pen's rectangle drawn out along b - a: its sides in turn, with the run from a to b
-  // (and back) set in where its direction falls among them.
-  if (b.x < a.x) std::swap(a, b);
-  if (b.y >= a.y) {
-    out = {a, {a.x + pw, a.y}, {b.x + pw, b.y}, {b.x + pw, b.y + ph}, {b.x, b.y + ph}, {a.x, a.y + ph}};
-  } else {
-    out = {a, b, {b.x + pw, b.y}, {b.x + pw, b.y + ph}, {a.x + pw, a.y + ph}, {a.x, a.y + ph}};
+    flush();
   }
 }
 

@@ -3,27 +3,16 @@
 //
 // A chart draws a great many small shapes (a line chart two per segment, a pie one per slice),
 // and the general raster engine spends far more on setting each one up than on its pixels.
-// This filler computes each pixel's exact covered area (signed area accumulated per cell, then
-// summed along the row, as font rasterizers do) and blends one colour over the pixel with that
-// coverage. Its cost follows the shape's size, never the image's.
-#include <array>
+// This filler computes each pixel's exact covered area and hands it on as spans to the one
+// compositor. Its cost follows the shape's edges and spans, never the image's size.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "platform/raster/Compositor.h"
+#include "platform/raster/Outline.h"
+
 namespace zp::detail {
-
-struct PointF {
-  double x = 0, y = 0;
-};
-
-// Where the filler writes: rows of 32-bit pixels, 0xAARRGGBB in native byte order.
-struct PixelRows {
-  unsigned char* bits = nullptr;
-  std::ptrdiff_t stride = 0;  // bytes from one row to the next
-  int width = 0, height = 0;
-  bool premultiplied = true;  // false: colour channels are not scaled by the pixel's alpha
-};
 
 // How overlapping parts of a polygon count: odd-even leaves the parts covered twice empty (the
 // raster engine's default for polygons); non-zero fills them.
@@ -37,35 +26,34 @@ class CoverageFiller {
             int opacity = 255);
 
  private:
-  void FillConvex(const PixelRows& target, const std::vector<PointF>& polygon, int top, int bottom,
-                  std::uint32_t rgb, int opacity);
-  int Run(const PixelRows& target, double xa, double slopeA, double xb, double slopeB, int y, int end,
-          const std::uint32_t* times);
-  const std::uint32_t* Multiples(std::uint32_t source);
+  struct Side;
+  struct EdgePair;
+  void FillConvex(raster::Compositor& out, int top, int bottom, int opacity);
+  int ConvexRow(raster::Compositor& out, Side& down, Side& up, int y, int bottom, int opacity);
+  int Run(raster::Compositor& out, EdgePair e, int end);
+  void SteepRows(raster::Compositor& out, EdgePair& e, int end, int cellA, int cellB);
+  bool CrossingRow(raster::Compositor& out, const EdgePair& e);
+  bool PlainRow(raster::Compositor& out, const Side& down, const Side& up, int y, double y0, double y1,
+                int opacity);
+  void CellRow(raster::Compositor& out, const Side& down, const Side& up, int y, double y1, int opacity);
+  void FillCells(raster::Compositor& out, const std::vector<PointF>& polygon, FillRule rule, int top, int bottom,
+                 int opacity);
   void AddEdge(PointF a, PointF b);
   void AddClippedEdge(PointF a, PointF b);
-  void Resolve(const PixelRows& target, FillRule rule, std::uint32_t rgb, int opacity);
+  void Touch(int row, int first, int last);
+  void Resolve(raster::Compositor& out, FillRule rule, int opacity);
 
   // The band of rows being filled and its cells, as offsets from the band's top-left pixel.
   int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0, columns_ = 0;
+  double minY_ = 0, maxY_ = 0;  // a convex polygon's top and bottom
   std::vector<float> cells_;  // area contributions; every cell is back to 0 between fills
+  std::vector<std::uint64_t> touched_;   // per row, a bit for each cell an edge reached
+  std::size_t words_ = 0;                // bit words per row
   std::vector<int> rowFirst_, rowLast_;  // cells touched per row (first > last: none)
-  std::vector<PointF> corners_;          // a convex polygon's distinct corners
-  struct Multiple {
-    bool filled = false;
-    std::uint32_t source = 0;
-    std::array<std::uint32_t, 256> times{};
-  };
-  std::array<Multiple, 2> multiples_;
-  std::size_t nextMultiple_ = 0;
+  std::vector<std::uint8_t> covers_;     // one row's coverages on their way to the compositor
+  std::vector<PointF> corners_;          // the polygon's distinct corners
+  std::vector<PointF> cut_;              // a far polygon cut to the guard
+  raster::TintCache tints_;
 };
-
-// The outline of the ellipse inscribed in the box, as a polygon fine enough that no point of it
-// strays a hundredth of a pixel from the true curve.
-void EllipseOutline(double x, double y, double w, double h, std::vector<PointF>& out);
-
-// The pixels a pw x ph pen covers when its top-left corner runs from a to b: the convex hull
-// of the pen's corners at both ends.
-void SweptPenOutline(PointF a, PointF b, double pw, double ph, std::vector<PointF>& out);
 
 }  // namespace zp::detail

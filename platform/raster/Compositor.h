@@ -1,0 +1,124 @@
+#pragma once
+// Private to the platform: the one place where shapes write pixels. Coverage arrives as spans,
+// runs of pixels on one row; the compositor fills a span the colour covers wholly and blends the
+// colour over the others by their coverage, source-over, into premultiplied or plain pixels.
+#include <QRgb>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/raster/Pixel.h"
+
+namespace zp::detail {
+
+// Rows of 32-bit pixels, 0xAARRGGBB in native byte order.
+struct PixelRows {
+  unsigned char* bits = nullptr;
+  std::ptrdiff_t stride = 0;  // bytes from one row to the next
+  int width = 0, height = 0;
+  bool premultiplied = true;  // false: colour channels are not scaled by the pixel's alpha
+};
+
+}  // namespace zp::detail
+
+namespace zp::raster {
+
+// Pixels [x0, x1) of row y, each covered coverage / 255 (opacity included), or each by its own
+// entry of covers when that is set.
+struct Span {
+  int y = 0, x0 = 0, x1 = 0;
+  std::uint32_t coverage = 255;
+  const std::uint8_t* covers = nullptr;
+};
+
+// An opaque colour premultiplied by every coverage level: a blend's first term, looked up.
+struct Tints {
+  std::uint32_t source = 0;
+  std::array<std::uint32_t, 256> byCoverage{};
+};
+
+// The tints of the two colours used last: a line chart draws its segments in pairs, shadow and
+// line, and a pie's slices change colour each time, where one table per slice would cost more
+// than the slice.
+class TintCache {
+ public:
+  const Tints& For(std::uint32_t source);
+
+ private:
+  std::array<Tints, 2> tints_{};
+  std::array<bool, 2> filled_{};
+  std::size_t next_ = 0;
+};
+
+class Compositor {
+ public:
+  // Writes only wholly covered spans: blending needs the colour's tints.
+  Compositor(const detail::PixelRows& rows, std::uint32_t source)
+      : rows_(rows), source_(source), tints_(kNoTints.byCoverage.data()) {}
+  Compositor(const detail::PixelRows& rows, const Tints& tints)
+      : rows_(rows), source_(tints.source), tints_(tints.byCoverage.data()) {}
+
+  [[gnu::always_inline]] void Write(const Span& s) { Write(Row(s.y), s); }
+
+  // The span on its row, found once for all the spans of a row. Inlined: a steep line hands on
+  // three spans per row, and a call would cost more than they.
+  [[gnu::always_inline]] void Write(std::uint32_t* row, const Span& s) {
+    if (s.x1 <= s.x0) return;
+    if (s.covers != nullptr) {
+      for (int x = s.x0; x < s.x1; ++x) {
+        const std::uint32_t coverage = s.covers[x - s.x0];
+        if (coverage >= 255) {
+          row[x] = source_;
+        } else if (coverage > 0) {
+          Blend(row[x], coverage);
+        }
+      }
+    } else if (s.coverage >= 255) {
+      std::fill(row + s.x0, row + s.x1, source_);
+    } else if (s.coverage > 0) {
+      for (int x = s.x0; x < s.x1; ++x) Blend(row[x], s.coverage);
+    }
+  }
+
+  // The same span on each row from s.y down to bottom: a box, as bars are, without the tests
+  // of each span on each row.
+  void WriteDown(Span s, int bottom) {
+    if (s.x1 <= s.x0 || s.y >= bottom) return;
+    if (s.covers != nullptr || s.coverage < 255) {
+      for (; s.y < bottom; ++s.y) Write(s);
+      return;
+    }
+    const auto width = static_cast<std::size_t>(s.x1 - s.x0);
+    for (std::uint32_t* row = Row(s.y) + s.x0; s.y < bottom; ++s.y, row = Next(row)) {
+      if (width == 1) {
+        *row = source_;  // a thin bar: one pixel per row, without a fill loop's set-up
+      } else {
+        std::fill_n(row, width, source_);
+      }
+    }
+  }
+
+  std::uint32_t* Row(int y) const { return reinterpret_cast<std::uint32_t*>(rows_.bits + y * rows_.stride); }
+  std::uint32_t* Next(std::uint32_t* row) const {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(row) + rows_.stride);
+  }
+
+ private:
+  static inline const Tints kNoTints{};
+
+  // A coverage between 0 and 255, exclusive.
+  [[gnu::always_inline]] void Blend(std::uint32_t& px, std::uint32_t coverage) const {
+    if (rows_.premultiplied) {
+      px = tints_[coverage] + ByteMul(px, 255 - coverage);
+    } else {
+      px = qUnpremultiply(tints_[coverage] + ByteMul(qPremultiply(px), 255 - coverage));
+    }
+  }
+
+  detail::PixelRows rows_;
+  std::uint32_t source_;
+  const std::uint32_t* tints_;
+};
+
+}  // namespace zp::raster

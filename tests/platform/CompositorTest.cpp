@@ -1,0 +1,105 @@
+// The compositor writes exactly the pixels of its spans: the colour where they are wholly
+// covered, the colour blended source-over by their coverage elsewhere, as Qt blends it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstdint>
+#include <vector>
+
+#include "platform/raster/Compositor.h"
+
+using namespace zp;
+using raster::Compositor;
+using raster::Span;
+
+namespace {
+
+detail::PixelRows Rows(QImage& image) {
+  return {image.bits(), image.bytesPerLine(), image.width(), image.height(),
+          image.format() != QImage::Format_ARGB32};
+}
+
+// What QPainter makes of the same span: the colour at the coverage's alpha, pixel by pixel.
+void PaintSpan(QImage& image, const Span& s, QRgb colour) {
+  QPainter p(&image);
+  for (int x = s.x0; x < s.x1; ++x) {
+    const int coverage = s.covers ? s.covers[x - s.x0] : static_cast<int>(s.coverage);
+    if (coverage == 0) continue;
+    QColor c = QColor::fromRgb(colour);
+    c.setAlpha(coverage);
+    p.fillRect(QRect(x, s.y, 1, 1), c);
+  }
+}
+
+TEST(Compositor, SpansBlendAsThePainterDoesAndTouchNoOtherPixel) {
+  const QRgb colour = 0xFF3080C0u;
+  const std::uint8_t covers[] = {0, 1, 64, 128, 200, 254, 255, 17};
+  const std::vector<Span> spans = {
+      {2, 3, 12},                     // wholly covered
+      {3, 5, 6},                      // one pixel
+      {4, 0, 16, 128},                // half covered
+      {5, 4, 12, 0, covers},          // each pixel its own coverage
+      {6, 7, 7},                      // empty
+      {7, 9, 2},                      // reversed: empty as well
+      {8, 1, 15, 0},                  // not covered
+      {9, 0, 16, 300},                // over-full counts as full
+  };
+  for (QImage::Format format :
+       {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32, QImage::Format_RGB32}) {
+    for (QColor background : {QColor(Qt::transparent), QColor(40, 200, 90, 128), QColor(Qt::white)}) {
+      QImage ours(16, 12, format), theirs(16, 12, format);
+      ours.fill(background);
+      theirs.fill(background);
+      raster::TintCache tints;
+      Compositor out(Rows(ours), tints.For(colour));
+      for (const Span& s : spans) {
+        out.Write(s);
+        Span painted = s;
+        painted.coverage = std::min(s.coverage, 255u);
+        PaintSpan(theirs, painted, colour);
+      }
+      for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+          const QRgb a = ours.pixel(x, y), b = theirs.pixel(x, y);
+          const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+          EXPECT_LE(d, 1) << "format " << format << ", background " << background.name(QColor::HexArgb).toStdString()
+                          << ", pixel " << x << ", " << y << ": " << std::hex << a << " against " << b;
+        }
+      }
+    }
+  }
+}
+
+// Without tints the compositor fills opaque spans and boxes, as bars are drawn.
+TEST(Compositor, OpaqueSpansAndBoxesFillTheirPixelsExactly) {
+  QImage image(10, 8, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  Compositor out(Rows(image), 0xFF102030u);
+  out.Write({1, 2, 7});
+  out.Write({2, 9, 10});
+  out.WriteDown({3, 4, 5}, 6);  // a bar one pixel wide
+  out.WriteDown({6, 0, 3}, 8);
+  out.WriteDown({7, 5, 9}, 7);  // no rows
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool inside = (y == 1 && x >= 2 && x < 7) || (y == 2 && x == 9) || (y >= 3 && y < 6 && x == 4) ||
+                          (y >= 6 && x < 3);
+      EXPECT_EQ(image.pixel(x, y), inside ? 0xFF102030u : 0u) << x << ", " << y;
+    }
+}
+
+// A box of partly covered spans blends each of its rows.
+TEST(Compositor, ABoxOfPartlyCoveredSpansBlendsEveryRow) {
+  QImage ours(6, 6, QImage::Format_ARGB32_Premultiplied), theirs = ours;
+  ours.fill(Qt::white);
+  theirs.fill(Qt::white);
+  raster::TintCache tints;
+  Compositor(Rows(ours), tints.For(0xFF000000u)).WriteDown({1, 1, 5, 100}, 5);
+  QPainter(&theirs).fillRect(QRect(1, 1, 4, 4), QColor(0, 0, 0, 100));
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_NEAR(qRed(ours.pixel(x, y)), qRed(theirs.pixel(x, y)), 1) << x << ", " << y;
+}
+
+}  // namespace
