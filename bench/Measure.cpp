@@ -63,7 +63,7 @@ std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, doubl
       once = CpuSeconds() - start;
     }
     timings[i].batch =
-        once >= minTurn ? 1 : static_cast<int>(std::min(1000.0, std::ceil(minTurn / std::max(once, 1e-6))));
+        once >= minTurn ? 1 : static_cast<int>(std::min(10000.0, std::ceil(minTurn / std::max(once, 1e-6))));
   }
   std::vector<std::vector<double>> wall(works.size());
   for (int r = 0; r < rounds; ++r) {
