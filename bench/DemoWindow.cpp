@@ -38,7 +38,13 @@ DemoWindow::~DemoWindow() {
 
 QWidget& DemoWindow::Canvas() { return *zp::detail::WidgetOf(Chart()); }
 
-void DemoWindow::Show() { Canvas().repaint(); }
+void DemoWindow::Show() {
+  Canvas().repaint();
+  // A drawing asks for its widget's update, which the program's event loop delivers before the
+  // next drawing. Left undelivered, such requests pile up and every later request searches the
+  // whole pile, so each drawing would cost more than the one before.
+  QCoreApplication::sendPostedEvents();
+}
 
 void DeleteClosedWidgets() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

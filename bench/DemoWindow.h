@@ -51,7 +51,8 @@ class DemoWindow {
   zp::Zentaplot& Chart() { return *window_->ZT(); }
   // The chart's widget in the window, which shows what the chart drew on its own surface.
   QWidget& Canvas();
-  // Repaints the chart's widget at once, as the window does when the chart has drawn.
+  // Repaints the chart's widget at once, as the window does when the chart has drawn, and
+  // delivers the events the drawing posted, as the event loop would.
   void Show();
   SeededRandom& Draws() { return random_; }
 

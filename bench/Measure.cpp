@@ -47,18 +47,31 @@ double Median(std::vector<double> v) {
 }
 
 std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn) {
+  static int interleaves = 0;
+  ++interleaves;
   std::vector<Timing> timings(works.size());
   for (std::size_t i = 0; i < works.size(); ++i) {
-    const double start = CpuSeconds();
+    timings[i].interleave = interleaves;
+    // The first run fills the work's caches and is slower than the rest: a batch sized by it
+    // would change with how cold the process happened to be.
+    double start = CpuSeconds();
     works[i].run();
-    const double once = CpuSeconds() - start;
+    double once = CpuSeconds() - start;
+    if (once < minTurn) {
+      start = CpuSeconds();
+      works[i].run();
+      once = CpuSeconds() - start;
+    }
     timings[i].batch =
-        once >= minTurn ? 1 : static_cast<int>(std::min(1000.0, std::ceil(minTurn / std::max(once, 1e-6))));
+        once >= minTurn ? 1 : static_cast<int>(std::min(10000.0, std::ceil(minTurn / std::max(once, 1e-6))));
   }
   std::vector<std::vector<double>> wall(works.size());
   for (int r = 0; r < rounds; ++r) {
-    for (std::size_t i = 0; i < works.size(); ++i) {
+    for (std::size_t k = 0; k < works.size(); ++k) {
+      const std::size_t i = r % 2 == 0 ? k : works.size() - 1 - k;
+      if (works[i].rounds > 0 && r >= works[i].rounds) continue;
       const int batch = timings[i].batch;
+      if (batch > 1) works[i].run();
       const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
       for (int b = 0; b < batch; ++b) works[i].run();
       timings[i].cpuRounds.push_back((CpuSeconds() - cpu0) / batch);
@@ -70,6 +83,16 @@ std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, doubl
     timings[i].wall = Median(wall[i]);
   }
   return timings;
+}
+
+std::optional<double> PairedRatio(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.empty() || a.size() != b.size()) return std::nullopt;
+  std::vector<double> ratios;
+  for (std::size_t r = 0; r < a.size(); ++r) {
+    if (!(b[r] > 0)) return std::nullopt;
+    ratios.push_back(a[r] / b[r]);
+  }
+  return Median(std::move(ratios));
 }
 
 int Rounds(int usual) { return roundsOverride > 0 ? roundsOverride : usual; }

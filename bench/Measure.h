@@ -22,19 +22,32 @@ double Median(std::vector<double> v);
 struct Work {
   std::string name;
   std::function<void()> run;
+  // Takes its turn in only this many of the first rounds, when it is not compared with the
+  // rest in a target and costs many times what they do; 0 means every round.
+  int rounds = 0;
 };
 
 // Per drawing, in seconds: the median over the rounds and every round's figure.
 struct Timing {
   double cpu = 0, wall = 0;
   std::vector<double> cpuRounds;
-  int batch = 1;  // drawings per turn
+  int batch = 1;       // drawings per turn
+  int interleave = 0;  // which Interleave timed it: works of one are timed in the same rounds
 };
 
-// Runs every work once to warm it up, then `rounds` rounds in which each work takes one turn in
-// the given order. A turn runs the work as many times as it takes to last about minTurn seconds
-// (as measured at the warm-up), so that short drawings are not lost in the clock's noise.
-std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn = 0.02);
+// Runs every work once to warm it up, then `rounds` rounds in which each work takes one turn,
+// in the given order and in the reverse order in every other round, so that a slow drift of
+// the machine weighs on the first and the last work alike. A turn runs the work as many times
+// as it takes to last about minTurn seconds (as measured on a warm run), so that short drawings
+// are not lost in the clock's noise; such a turn starts with one untimed run, so that the work
+// finds its memory in the caches as its later runs do, not as the work before left them.
+std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn = 0.05);
+
+// The median over the rounds of a's figure over b's in the same round, both timed by one
+// Interleave. A busy spell of the machine slows a whole round, both sides of its ratio alike,
+// so the ratio of each round keeps still where the two medians, taken from different rounds,
+// would not. Empty unless both were timed in the same rounds.
+std::optional<double> PairedRatio(const std::vector<double>& a, const std::vector<double>& b);
 
 // The rounds the benchmarks run: a default, or what --rounds=N on the command line asks for.
 int Rounds(int usual);

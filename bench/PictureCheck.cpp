@@ -30,6 +30,22 @@ double ColouredColumns(const QImage& image, QRect area) {
   return columns / static_cast<double>(area.width());
 }
 
+std::vector<int> ColouredReach(const QImage& picture, QRect area, int from, int step) {
+  const bool direct = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32 ||
+                      picture.format() == QImage::Format_ARGB32_Premultiplied;
+  const QImage image = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  area &= image.rect();
+  std::vector<int> reach(static_cast<std::size_t>(std::max(area.width(), 0)), 0);
+  if (area.isEmpty()) return reach;
+  for (int y = from, rows = 1; y >= area.top() && y <= area.bottom(); y += step, ++rows) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (Coloured(line[x])) reach[static_cast<std::size_t>(x - area.left())] = rows;
+    }
+  }
+  return reach;
+}
+
 double ColouredRing(const QImage& image, QPoint centre, double r0, double r1) {
   long inRing = 0, coloured = 0;
   for (int y = 0; y < image.height(); ++y) {

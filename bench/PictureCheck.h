@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -14,6 +15,10 @@ bool Coloured(QRgb pixel);
 
 // The share of the columns of `area` that hold at least one coloured pixel.
 double ColouredColumns(const QImage& image, QRect area);
+
+// For each column of `area`, how many rows from `from` the farthest coloured pixel lies in the
+// direction `step` (-1 up, +1 down), counting `from` as 1; 0 when there is none.
+std::vector<int> ColouredReach(const QImage& image, QRect area, int from, int step);
 
 // The share of the pixels between radius r0 and r1 around `centre` that are coloured.
 double ColouredRing(const QImage& image, QPoint centre, double r0, double r1);

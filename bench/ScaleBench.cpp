@@ -6,13 +6,16 @@
 // labels. The legend is hidden: it names value indexes, not values.
 //
 // One benchmark per kind and shape times all its drawings in the same rounds: each drawing on
-// the chart's picture, the same drawing on a plain-QPainter surface (the reference its ratio is
-// taken to) and on a surface that draws nothing (the chart's own work). Then it checks once
-// that each picture holds its data, and weighs one drawing of each.
+// the chart's picture, and in the first three rounds the same drawing on a plain-QPainter
+// surface (the reference its ratio is taken to) and on a surface that draws nothing (the
+// chart's own work). Then it checks once that each picture holds its data, and weighs one
+// drawing of each.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -37,6 +40,9 @@ struct Dataset {
   zp::Integer valueCount = 0;
   long long values = 0, nonzero = 0;
   double bytes = 0;  // the texts as the chart holds them
+  // Why a stacked chart's stacks did not show as high as these values reach, with labels off;
+  // empty when they did.
+  std::string stacksMissing;
 };
 
 // A text's object and, once it outgrows the object's own room (15 bytes here), its buffer.
@@ -113,6 +119,77 @@ void Draw(zp::Zentaplot& chart, Case& c, const zp::Ref<zp::Graphics>& surface) {
   chart.redraw();
 }
 
+// The numbers of one series' list, as the demo's generator wrote them (whole numbers).
+std::vector<double> Numbers(std::string_view list) {
+  std::vector<double> numbers;
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string_view::npos) end = list.size();
+    double v = 0;
+    std::from_chars(list.data() + start, list.data() + end, v);
+    numbers.push_back(v);
+    start = end + 1;
+  }
+  return numbers;
+}
+
+// Whether the stacks stand as high as their values, read from the picture alone: each side of a
+// stack (its values above 0, and below) must show segment colours from the zero line as far as
+// its values reach on the chart's scale, chartHeight pixels for max - min. The stack is looked
+// for in its slot's columns and one more on either side. A chart that steps whole pixels drops
+// under a pixel of each segment, so a side must reach 90% of the larger of what whole-pixel
+// steps give and half its exact height, less 2 pixels for the rows at the zero line; a side of
+// segments under a pixel each that shows nothing fails however many of them it holds.
+Check CheckStacks(const zp::Zentaplot& chart, const Dataset& data, const QImage& drawn) {
+  Check check;
+  const zp::Integer n = data.series.Ubound();
+  const double range = chart.max - chart.min;
+  if (n < 1 || !(range > 0)) return check;
+  const double scale = static_cast<double>(chart.chartHeight) / range;
+  const int left = static_cast<int>(chart.marginLeft);  // the legend is hidden: no room at its left
+  const int top = static_cast<int>(chart.marginTop), zero = static_cast<int>(chart.yzero);
+  const QRect above(QPoint(left, top), QPoint(left + static_cast<int>(chart.chartWidth) - 1, zero - 1));
+  const QRect below(QPoint(left, zero + 2), QPoint(above.right(), top + static_cast<int>(chart.chartHeight) - 1));
+  const std::vector<int> up = ColouredReach(drawn, above, zero - 1, -1);
+  const std::vector<int> down = ColouredReach(drawn, below, zero + 2, 1);
+
+  // Slots of 2w from the plot's left edge plus w, each stack w wide: at least a pixel wide they
+  // follow a whole-pixel cursor, narrower ones stand one pixel wide where their slot begins.
+  const double w = static_cast<double>(chart.chartWidth) / (2.0 * static_cast<double>(n) + 1.0);
+  const bool narrow = w < 1;
+  double cursor = std::trunc(left + w);
+  long long sides = 0, reaching = 0;
+  double least = 1;
+  for (zp::Integer j = 1; j <= n; ++j) {
+    const double x = narrow ? std::trunc(left + w + 2 * w * static_cast<double>(j - 1)) : cursor;
+    const int x0 = static_cast<int>(x) - 1 - left, x1 = static_cast<int>(x + (narrow ? 1 : std::trunc(w))) - left;
+    cursor = std::trunc(cursor + 2 * w);
+    double exact[2] = {0, 0}, stepped[2] = {0, 0};
+    for (double v : Numbers(data.series(j))) {
+      const int side = v < 0 ? 1 : 0;
+      exact[side] += std::abs(v) * scale;
+      stepped[side] += std::trunc(std::abs(v) * scale);
+    }
+    for (int side = 0; side < 2; ++side) {
+      const double needed = 0.9 * std::max(stepped[side], exact[side] / 2) - 2;
+      if (needed <= 0) continue;
+      const std::vector<int>& reach = side == 0 ? up : down;
+      int shown = 0;
+      for (int c = std::max(x0, 0); c <= std::min(x1, static_cast<int>(reach.size()) - 1); ++c) {
+        shown = std::max(shown, reach[static_cast<std::size_t>(c)]);
+      }
+      ++sides;
+      if (shown >= needed) ++reaching;
+      least = std::min(least, shown / exact[side]);
+    }
+  }
+  if (sides == 0) return check;
+  const double share = static_cast<double>(reaching) / static_cast<double>(sides);
+  check.Note("stack sides at height " + Percent(share) + ", least " + Percent(least) + " of exact");
+  check.Require(share >= 0.95, "only " + Percent(share) + " of the stacks' sides show as high as their values reach");
+  return check;
+}
+
 // What the picture must show whatever draws it: bars and lines spread over the plot's width
 // (leaving its outer twentieths, where the rules' ticks stand), a pie's slices all round the
 // disc's rim, outside the ring where its labels stand; and what the chart handed the surface: a
@@ -146,6 +223,15 @@ Check CheckPicture(const zp::Zentaplot& chart, Case& c) {
       check.Note("exact drawing's columns " + Percent(expected));
       check.Require(share >= 0.9 * expected, "values show in " + Percent(share) +
                                                  " of the plot's columns, the exact drawing's in " + Percent(expected));
+      // Value labels and their shadows cover most of a stack, so its height is read where labels
+      // are off; the same data with labels on draws the same segments under its labels.
+      if (!c.labels) {
+        const Check stacks = CheckStacks(chart, *c.data, drawn);
+        c.data->stacksMissing = stacks.failure;
+        if (!stacks.evidence.empty()) check.Note(stacks.evidence);
+      }
+      check.Require(c.data->stacksMissing.empty(),
+                    c.labels ? "with labels off, " + c.data->stacksMissing : c.data->stacksMissing);
     } else {
       check.Require(share >= 0.9, "values show in " + Percent(share) + " of the plot's columns");
     }
@@ -193,35 +279,46 @@ void Scale(benchmark::State& state, Kind kind, Size big, Size small) {
   std::unordered_set<zp::Color> valueColors;
   for (zp::Integer k = 1; k <= 16; ++k) valueColors.insert(chart.getPaletteColor(k));
   auto none = std::make_shared<NullSurface>(kChartWidth, kChartHeight);
+  // The chart's drawings first, side by side in every round, as the targets compare them with
+  // one another; then the references, many times slower, in the first rounds only: between two
+  // of the chart's drawings they would leave the caches to the next one cold and stretch the
+  // time in which the machine may change.
+  const int rounds = Rounds(9), referenceRounds = std::min(rounds, 3);
   std::vector<Work> works;
   for (auto& c : cases) {
     c->plain->SetValueColors(valueColors);
     zp::Ref<zp::Graphics> picture = c->picture->Graphics();
     works.push_back({c->name, [&chart, &c, picture] { Draw(chart, *c, picture); }});
-    works.push_back({c->name + " (plain QPainter)", [&chart, &c] {
+  }
+  for (auto& c : cases) {
+    works.push_back({c->name + " (plain QPainter)",
+                     [&chart, &c] {
                        c->plain->ResetCounts();
                        Draw(chart, *c, c->plain);
-                     }});
-    works.push_back({c->name + " (chart alone)", [&chart, &c, none] { Draw(chart, *c, none); }});
+                     },
+                     referenceRounds});
+    works.push_back({c->name + " (chart alone)", [&chart, &c, none] { Draw(chart, *c, none); }, referenceRounds});
   }
 
   std::vector<Timing> timings;
   for (auto _ : state) {
-    timings = Interleave(works, Rounds(3));
-    state.SetIterationTime(timings[works.size() - 3].cpu);
+    timings = Interleave(works, rounds);
+    state.SetIterationTime(timings[cases.size() - 1].cpu);
   }
 
   std::string failures;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     Case& c = *cases[i];
-    Row row = RowOf(c.name, timings[3 * i]);
+    Row row = RowOf(c.name, timings[i]);
     row.refName = "same chart on plain QPainter";
-    row.refCpu = timings[3 * i + 1].cpu;
-    row.chartAlone = timings[3 * i + 2].cpu;
+    row.refCpu = timings[cases.size() + 2 * i].cpu;
+    row.chartAlone = timings[cases.size() + 2 * i + 1].cpu;
+    // Drawn once more, so the chart's scale read by the check is this drawing's.
+    zp::Ref<zp::Graphics> picture = c.picture->Graphics();
+    Draw(chart, c, picture);
     const Check check = CheckPicture(chart, c);
     row.check = check.failure;
     row.evidence = check.evidence;
-    zp::Ref<zp::Graphics> picture = c.picture->Graphics();
     row.peak = PeakGrowth([&] { Draw(chart, c, picture); });
     row.data = c.data->bytes;
     row.picture = static_cast<double>(kChartWidth * kChartHeight * 4);

@@ -1,6 +1,8 @@
 #include "Targets.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -36,6 +38,16 @@ std::string Verdict(const Row& r) {
   return v;
 }
 
+// Half the range of the rounds' figures, as a share of their median: how far one round may
+// stray from the figure shown.
+std::string Spread(const Row& r) {
+  if (r.cpuRounds.size() < 2 || !(r.cpu > 0)) return "-";
+  const auto [low, high] = std::minmax_element(r.cpuRounds.begin(), r.cpuRounds.end());
+  char s[32];
+  std::snprintf(s, sizeof s, "%.0f%%", 50 * (*high - *low) / r.cpu);
+  return s;
+}
+
 void PrintRow(const Row& r, std::ostream& out) {
   char line[1024];
   std::string ratio = "-";
@@ -46,16 +58,16 @@ void PrintRow(const Row& r, std::ostream& out) {
   }
   std::string limit = "-";
   if (r.data && r.picture) limit = Mb(2 * (*r.data + *r.picture));
-  std::snprintf(line, sizeof line, "%-46s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(), Ms(r.cpu).c_str(),
-                Ms(r.wall).c_str(), Ms(r.refCpu).c_str(), ratio.c_str(), Ms(r.chartAlone).c_str(), Mb(r.peak).c_str(),
-                Mb(r.data).c_str(), limit.c_str(), Verdict(r).c_str());
+  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(), Ms(r.cpu).c_str(),
+                Spread(r).c_str(), Ms(r.wall).c_str(), Ms(r.refCpu).c_str(), ratio.c_str(), Ms(r.chartAlone).c_str(),
+                Mb(r.peak).c_str(), Mb(r.data).c_str(), limit.c_str(), Verdict(r).c_str());
   out << line;
 }
 
 void PrintHeader(std::ostream& out) {
   char line[1024];
-  std::snprintf(line, sizeof line, "%-46s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "wall ms", "ref ms",
-                "ratio", "alone ms", "peak MB", "data MB", "limit MB", "picture");
+  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "+-", "wall ms",
+                "ref ms", "ratio", "alone ms", "peak MB", "data MB", "limit MB", "picture");
   out << line;
 }
 
@@ -72,6 +84,8 @@ Row RowOf(std::string name, const Timing& timing) {
   row.wall = timing.wall;
   row.rounds = static_cast<int>(timing.cpuRounds.size());
   row.batch = timing.batch;
+  row.cpuRounds = timing.cpuRounds;
+  row.interleave = timing.interleave;
   return row;
 }
 
@@ -91,11 +105,24 @@ std::string ScaleName(const std::string& kind, long long series, long long value
 
 std::string PieName(long long slices) { return "Pie " + std::to_string(slices) + " slices"; }
 
+namespace {
+
+// The blend kernels the drawings run on, as ZENTAPLOT_SIMD asks for them.
+// TODO(merge): return zp::raster::KernelSetName() from platform/raster/Kernels.h instead, which
+// names the set actually chosen.
+const char* KernelSet() {
+  const char* asked = std::getenv("ZENTAPLOT_SIMD");
+  return asked != nullptr && *asked != '\0' ? asked : "best available";
+}
+
+}  // namespace
+
 bool ProgressReporter::ReportContext(const Context&) {
+  std::cout << "Kernel set: " << KernelSet() << "\n";
   std::cout << "Medians of interleaved rounds; cpu = processor time of the "
-               "process per drawing.\n"
-               "ref = the reference timed in the same rounds (named in the "
-               "notes below the table),\n"
+               "process per drawing, +- = half the range of its rounds.\n"
+               "ref = the reference timed in the same rounds (for a scaling row the first three; named in "
+               "the notes below the table),\n"
                "alone = the chart's own work on a surface that draws nothing,\n"
                "peak = growth of peak resident memory during one drawing, "
                "limit = 2 x (data + picture).\n";
@@ -145,7 +172,10 @@ Target Time(const std::string& name, double limitMs) {
 Target Ratio(const std::string& what, const std::string& a, const std::string& b, double limit) {
   const Row *x = Find(a), *y = Find(b);
   Target t{what, std::nullopt, limit, "x", ""};
-  if (x && y && y->cpu > 0) t.figure = x->cpu / y->cpu;
+  if (x && y && x->interleave != 0 && x->interleave == y->interleave) {
+    t.figure = PairedRatio(x->cpuRounds, y->cpuRounds);
+  }
+  if (x && y && !t.figure && y->cpu > 0) t.figure = x->cpu / y->cpu;
   if (x && !x->check.empty()) t.failedCheck = x->check;
   if (y && !y->check.empty()) t.failedCheck = y->check;
   return t;
@@ -193,7 +223,7 @@ void PrintTargets(std::ostream& out) {
   targets.push_back(Ratio(PieName(1000000) + " / 10^4 slices", PieName(1000000), PieName(10000), 120.0));
   targets.push_back(Memory(PieName(1000000)));
 
-  out << "\nTargets (medians of interleaved rounds, processor time)\n";
+  out << "\nTargets (medians of interleaved rounds, processor time; a ratio is the median of its rounds' ratios)\n";
   int missed = 0, unmeasured = 0;
   char line[1024];
   for (const Target& t : targets) {

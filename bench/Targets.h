@@ -1,6 +1,7 @@
 #pragma once
 // The rows the benchmarks measure, and the targets that read them. Every row's figure is the
-// median of its rounds; a ratio compares rows timed in the same rounds of one benchmark.
+// median of its rounds; a ratio compares rows timed in the same rounds of one benchmark, as the
+// median of its rounds' ratios.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -18,6 +19,9 @@ struct Row {
   double cpu = 0, wall = 0;  // median seconds per drawing: processor time of the
                              // process, wall clock
   int rounds = 0, batch = 1;
+  // Every round's processor time, and which Interleave timed them (0: none).
+  std::vector<double> cpuRounds;
+  int interleave = 0;
   // The reference timed in the same rounds, and what it is.
   std::string refName;
   std::optional<double> refCpu;
