@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <map>
+
+#include "platform/raster/Kernels.h"
 
 namespace bench {
 
@@ -105,20 +106,9 @@ std::string ScaleName(const std::string& kind, long long series, long long value
 
 std::string PieName(long long slices) { return "Pie " + std::to_string(slices) + " slices"; }
 
-namespace {
-
-// The blend kernels the drawings run on, as ZENTAPLOT_SIMD asks for them.
-// TODO(merge): return zp::raster::KernelSetName() from platform/raster/Kernels.h instead, which
-// names the set actually chosen.
-const char* KernelSet() {
-  const char* asked = std::getenv("ZENTAPLOT_SIMD");
-  return asked != nullptr && *asked != '\0' ? asked : "best available";
-}
-
-}  // namespace
-
 bool ProgressReporter::ReportContext(const Context&) {
-  std::cout << "Kernel set: " << KernelSet() << "\n";
+  // The blend kernels every drawing runs on: the best the processor has, or what ZENTAPLOT_SIMD asks.
+  std::cout << "Kernel set: " << zp::raster::KernelSetName() << "\n";
   std::cout << "Medians of interleaved rounds; cpu = processor time of the "
                "process per drawing, +- = half the range of its rounds.\n"
                "ref = the reference timed in the same rounds (for a scaling row the first three; named in "
