@@ -18,8 +18,9 @@ Mask::Mask(int l, int t, int w, int h)
       coverage(origin + static_cast<std::size_t>(pitch * h), 0) {}
 
 void Mask::Seal() {
-  inverse.resize(4 * coverage.size());
-  for (std::size_t i = 0; i < coverage.size(); ++i) std::fill_n(inverse.begin() + 4 * i, 4, 255 - coverage[i]);
+  keep.resize(4 * coverage.size());
+  for (std::size_t i = 0; i < coverage.size(); ++i)
+    std::fill_n(keep.begin() + 4 * i, 4, static_cast<std::uint16_t>(2 * (255 - coverage[i])));
 }
 
 const std::uint32_t* Mask::TintFor(std::uint32_t color) {

@@ -28,7 +28,7 @@ struct Mask {
   int left = 0, top = 0, width = 0, height = 0, pitch = 0;
   std::size_t origin = 0;  // where the first row starts, after a step of padding
   std::vector<std::uint8_t> coverage;
-  std::vector<std::uint16_t> inverse;  // 255 less the coverage, once per channel
+  std::vector<std::uint16_t> keep;  // twice 255 less the coverage, once per channel
   // The last colours drawn with the mask: labels, their shadows and series totals take turns in
   // three colours.
   struct Tint {
@@ -40,9 +40,9 @@ struct Mask {
 
   std::uint8_t& At(int x, int y) { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
   std::uint8_t At(int x, int y) const { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
-  // Fills inverse from coverage, once the coverage is in.
+  // Fills keep from coverage, once the coverage is in.
   void Seal();
-  const std::uint16_t* Inverse() const { return inverse.data() + 4 * origin; }
+  const std::uint16_t* Keep() const { return keep.data() + 4 * origin; }
   // The tint of an opaque colour (0xFFRRGGBB), from the first row.
   const std::uint32_t* TintFor(std::uint32_t color);
   // The most the mask holds, with a tint for every colour it keeps.

@@ -176,7 +176,7 @@ bool GlyphText::Place(const PixelRows& rows, unsigned char c, Pen& pen, raster::
   const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
   placed = {reinterpret_cast<std::uint32_t*>(rows.bits + y0 * rows.stride) + x0,
             rows.stride,
-            mask.Inverse() + 4 * at,
+            mask.Keep() + 4 * at,
             mask.TintFor(pen.color) + at,
             mask.pitch,
             y1 - y0,
@@ -216,7 +216,7 @@ int GlyphText::PlaceRun(const PixelRows& rows, const Pen& pen, Run& run, raster:
     const qint64 column = x + g.left;
     placed[i] = {reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + column,
                  rows.stride,
-                 mask.Inverse(),
+                 mask.Keep(),
                  mask.TintFor(pen.color),
                  mask.pitch,
                  mask.height,
@@ -272,7 +272,7 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
     pairs[static_cast<std::size_t>(i)] = {
         reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + x + g.left,
         rows.stride,
-        mask.Inverse(),
+        mask.Keep(),
         shadowTint,
         mask.TintFor(label.color),
         mask.height,

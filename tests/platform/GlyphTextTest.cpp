@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "platform/RasterGraphics.h"
 #include "platform/Text.h"
 #include "platform/raster/GlyphText.h"
+#include "platform/raster/Kernels.h"
+#include "platform/raster/Pixel.h"
 #include "platform/detail/PictureImage.h"
 #include "support/ImageDifference.h"
 
@@ -329,4 +333,120 @@ TEST(GlyphText, GlyphMasksStayWithinTheirBudget) {
   EXPECT_LE(most, kBudget + kOneText);
   draw(1000, 100);
   EXPECT_LE(detail::GlyphText::CachedBytes(), kBudget + kOneText);
+}
+
+namespace {
+
+// The kernel sets this processor runs: the baseline's always.
+std::vector<const raster::KernelSet*> RunnableKernelSets() {
+  std::vector<const raster::KernelSet*> sets{&raster::kSse2Kernels};
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
+    sets.push_back(&raster::kAvx512Kernels);
+  return sets;
+}
+
+// A mask laid out as the kernels read it (Kernels.h), from its coverage and one colour's tint.
+struct TestMask {
+  TestMask(int width, int height, const std::vector<std::uint8_t>& coverage, std::uint32_t color)
+      : pitch((width + raster::kStep - 1) / raster::kStep * raster::kStep),
+        keep(4 * static_cast<std::size_t>(pitch * (height + 1)), 2 * 255),
+        tint(static_cast<std::size_t>(pitch * (height + 1)), 0) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
+        const std::size_t at = static_cast<std::size_t>(raster::kStep + y * pitch + x);
+        for (std::size_t k = 0; k < 4; ++k) keep[4 * at + k] = static_cast<std::uint16_t>(2 * (255 - a));
+        tint[at] = raster::ByteMul(color, a);
+      }
+    }
+  }
+  const std::uint16_t* Keep() const { return keep.data() + 4 * raster::kStep; }
+  const std::uint32_t* Tint() const { return tint.data() + raster::kStep; }
+  int pitch;
+  std::vector<std::uint16_t> keep;
+  std::vector<std::uint32_t> tint;
+};
+
+// Qt's glyph blend of one pixel, written plainly.
+std::uint32_t Blended(std::uint32_t pixel, std::uint8_t coverage, std::uint32_t color) {
+  return raster::ByteMul(color, coverage) + raster::ByteMul(pixel, 255u - coverage);
+}
+
+}  // namespace
+
+// Every kernel set blends every channel value under every coverage as Qt rounds it: a mask of 64
+// pixels by 256 rows whose row is its coverage, over pixels whose 256 channels take every value.
+TEST(GlyphText, EveryKernelSetBlendsEveryChannelUnderEveryCoverageAsQtDoes) {
+  constexpr int kWidth = 64, kHeight = 256;
+  std::vector<std::uint8_t> coverage(kWidth * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) coverage[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(y);
+  const std::uint32_t color = 0xFF3A7FC4u;
+  const TestMask mask(kWidth, kHeight, coverage, color);
+  for (const raster::KernelSet* set : RunnableKernelSets()) {
+    SCOPED_TRACE(set->name);
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (std::uint32_t x = 0; x < kWidth; ++x)
+        pixels[static_cast<std::size_t>(y * kWidth) + x] = (4 * x) | (4 * x + 1) << 8 | (4 * x + 2) << 16 | (4 * x + 3) << 24;
+    const std::vector<std::uint32_t> before = pixels;
+    const raster::GlyphRows rows{pixels.data(), kWidth * 4, mask.Keep(), mask.Tint(), mask.pitch, kHeight, kWidth, kWidth};
+    set->blendGlyphs(&rows, 1);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const auto at = static_cast<std::size_t>(y * kWidth + x);
+        if (pixels[at] != Blended(before[at], static_cast<std::uint8_t>(y), color) && ++wrong <= 5)
+          ADD_FAILURE() << "pixel " << x << " under coverage " << y << ": " << std::hex << pixels[at];
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// A glyph over its shadow in one pass gives what the shadow's blend and then the glyph's give,
+// for every offset of the shadow that fits a step and glyphs of every width that fits with it,
+// over pixels of every kind (opaque, translucent, empty).
+TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
+  std::mt19937 random(7);
+  auto byte = [&random] { return static_cast<std::uint8_t>(random() & 0xFF); };
+  constexpr int kHeight = 9, kImageWidth = 24, kImageHeight = kHeight + 3;
+  for (const raster::KernelSet* set : RunnableKernelSets()) {
+    for (int width = 1; width <= raster::kStep; ++width) {
+      for (int dx = 0; width + dx <= raster::kStep; ++dx) {
+        SCOPED_TRACE(std::string(set->name) + " width " + std::to_string(width) + " dx " + std::to_string(dx));
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width * kHeight));
+        for (auto& a : coverage) a = random() % 3 == 0 ? 0 : random() % 3 == 0 ? 255 : byte();
+        const std::uint32_t glyphColor = 0xFF000000u | (random() & 0xFFFFFFu), shadowColor = 0xFFFFFFFFu;
+        const TestMask glyph(width, kHeight, coverage, glyphColor), shadow(width, kHeight, coverage, shadowColor);
+        std::vector<std::uint32_t> pixels(kImageWidth * kImageHeight);
+        for (auto& p : pixels) {
+          // Premultiplied: no channel above the alpha.
+          const std::uint8_t alpha = random() % 3 == 0 ? 255 : byte();
+          p = (raster::ByteMul(random(), alpha) & 0xFFFFFFu) | static_cast<std::uint32_t>(alpha) << 24;
+        }
+        std::vector<std::uint32_t> expected = pixels;
+        constexpr int kLeft = 3, kTop = 1;
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
+            auto& under = expected[static_cast<std::size_t>((kTop + y + 1) * kImageWidth + kLeft + x + dx)];
+            under = Blended(under, a, shadowColor);
+          }
+        }
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
+            auto& over = expected[static_cast<std::size_t>((kTop + y) * kImageWidth + kLeft + x)];
+            over = Blended(over, a, glyphColor);
+          }
+        }
+        const raster::PairRows pair{pixels.data() + kTop * kImageWidth + kLeft, kImageWidth * 4, glyph.Keep(),
+                                    shadow.Tint(), glyph.Tint(), kHeight, width, dx};
+        set->blendPairs(&pair, 1);
+        EXPECT_EQ(pixels, expected);
+      }
+    }
+  }
 }
