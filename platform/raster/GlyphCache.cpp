@@ -53,7 +53,6 @@ bool Run::TryPair(int dx) {
   for (int k = 0; k < count && pair; ++k) {
     const Placed& glyph = glyphs[static_cast<std::size_t>(k)];
     const Mask& a = *glyph.mask;
-    pair = dx + a.width <= kStep;
     for (int j = k + 1; j < count && pair; ++j) {
       // The later glyph's shadow, dx pixels right and a row down, over this glyph's box.
       const Placed& later = glyphs[static_cast<std::size_t>(j)];

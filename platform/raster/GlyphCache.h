@@ -63,7 +63,7 @@ struct alignas(64) Run {
   std::size_t length = 0;  // the text's characters: a NUL packs as no character
   bool usable = false;     // whether every character has its glyph in the font
   // For which offsets dx (bit dx) a shadow one row down and dx pixels right may blend with the text
-  // glyph by glyph in one pass: those tried, and those found to allow it.
+  // glyph by glyph, each glyph's shadow and then the glyph: those tried, and those found to allow it.
   std::uint8_t pairsTried = 0, pairs = 0;
   int count = 0;                                 // glyphs that paint
   int left = 0, top = 0, right = 0, bottom = 0;  // the box of them all
@@ -73,8 +73,8 @@ struct alignas(64) Run {
     int left, top;  // the mask's box from the start pixel
   };
   std::array<Placed, kRunLength> glyphs{};
-  // Whether a shadow dx pixels right and a row down blends with the text in one pass giving what
-  // blending the shadow first and then the text gives: each glyph fits a step with its shadow, and
+  // Whether a shadow dx pixels right and a row down blends with the text glyph by glyph (each
+  // glyph's shadow, then the glyph) giving what blending the shadow first and then the text gives:
   // no glyph covers a pixel of a later glyph's shadow.
   bool Pairs(int dx) {
     const auto bit = static_cast<std::uint8_t>(1u << dx);

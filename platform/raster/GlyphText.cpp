@@ -272,9 +272,10 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
     const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
     Mask& mask = *g.mask;
     const qint64 left = x + g.left, top = y + g.top;
-    // Where a whole step from the glyph's left lies inside the picture on all its rows and its
-    // shadow's, the pair blends in one pass.
-    if (left >= 0 && left + raster::kStep <= rows.width && top >= 0 && top + mask.height + 1 <= rows.height) {
+    // Where the glyph fits a step with its shadow, and a whole step from its left lies inside the
+    // picture on all its rows and its shadow's, the pair blends in one pass.
+    if (mask.width + dx <= raster::kStep && left >= 0 && left + raster::kStep <= rows.width && top >= 0 &&
+        top + mask.height + 1 <= rows.height) {
       const std::uint32_t* shadowTint = mask.TintFor(shadow.color);
       pairs[n++] = {reinterpret_cast<std::uint32_t*>(rows.bits + top * rows.stride) + left,
                     rows.stride,
@@ -286,9 +287,9 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
                     dx};
       continue;
     }
-    // A glyph the picture cuts (labels of a chart's first and last values often are): after the
-    // glyphs before it, its shadow and then itself, each cut to the picture. No glyph reaches a
-    // later glyph's shadow, so this order gives the two texts' pixels.
+    // A glyph too wide for that, or one the picture cuts (labels of a chart's first and last values
+    // often are): after the glyphs before it, its shadow and then itself, each cut to the picture.
+    // No glyph reaches a later glyph's shadow, so this order gives the two texts' pixels.
     kernels.blendPairs(pairs.data(), static_cast<int>(n));
     n = 0;
     raster::GlyphRows cut;

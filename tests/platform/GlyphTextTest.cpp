@@ -127,14 +127,16 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 
 // Labels as a large chart draws them: each over its shadow, neighbours overlapping, in turns of
 // colours (label, shadow and series total; and in more colours than a glyph keeps its share of),
-// some cut by the picture's edges; as two texts, and as one text over its shadow in one call.
+// some cut by the picture's edges; as two texts, and as one text over its shadow in one call. In
+// sizes whose glyphs all fit a step with their shadows, only some of them (at some fractions of a
+// pixel), and none.
 // What a glyph keeps per colour must follow the colour each text is drawn in, and what the
 // surface keeps per text must follow the text, over more different numbers than it keeps.
 TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
   const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010, translucent = 0x60000080;
   const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
   for (bool paired : {false, true}) {
-    for (Double size : {10.0, 17.0}) {
+    for (Double size : {10.0, 12.0, 17.0}) {
       SCOPED_TRACE(std::string(paired ? "paired, " : "") + "size " + std::to_string(size));
       Picture picture(160, 60, 24);
       Graphics& g = *picture.Graphics();
