@@ -37,6 +37,9 @@ struct Mask {
   };
   std::array<Tint, 4> tints;
   std::size_t lastTint = 0, nextTint = 0;
+  // Counts the tints made by every mask: a tint found before stays where it was, and in its colour,
+  // while this does not change.
+  static inline std::uint64_t tintsMade = 0;
 
   std::uint8_t& At(int x, int y) { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
   std::uint8_t At(int x, int y) const { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
@@ -70,9 +73,24 @@ struct alignas(64) Run {
   double width = 0;                              // the text's advance
   struct Placed {
     Mask* mask;
-    int left, top;  // the mask's box from the start pixel
+    const std::uint16_t* keep;        // the mask's, read here without touching the mask
+    std::int16_t left, top;           // the mask's box from the start pixel
+    std::int16_t width, height;
   };
   std::array<Placed, kRunLength> glyphs{};
+  // The tints of each glyph in the two colours the text was last drawn in over its shadow, while no
+  // mask has made a tint since: labels come in the same two colours by the million.
+  struct PairTints {
+    const std::uint32_t *shadow, *text;
+  };
+  std::uint32_t shadowColor = 0, textColor = 0;  // opaque colours: 0 is none
+  std::uint64_t tintsMade = 0;
+  std::array<PairTints, kRunLength> pairTints{};
+  // Those tints for these colours, made afresh when they are not the ones kept.
+  const std::array<PairTints, kRunLength>& TintsFor(std::uint32_t shadow, std::uint32_t text) {
+    if (shadow != shadowColor || text != textColor || tintsMade != Mask::tintsMade) KeepTints(shadow, text);
+    return pairTints;
+  }
   // Whether a shadow dx pixels right and a row down blends with the text glyph by glyph (each
   // glyph's shadow, then the glyph) giving what blending the shadow first and then the text gives:
   // no glyph covers a pixel of a later glyph's shadow.
@@ -83,6 +101,7 @@ struct alignas(64) Run {
 
  private:
   bool TryPair(int dx);
+  void KeepTints(std::uint32_t shadow, std::uint32_t text);
 };
 
 class GlyphCache {

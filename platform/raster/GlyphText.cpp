@@ -204,7 +204,12 @@ Run* GlyphText::RunFor(std::string_view text, int yFraction) {
     const auto left = static_cast<int>(WholePixels(x64)) + mask.left;
     x64 += glyphs_[c].advance64;
     if (mask.width == 0) continue;  // a glyph without ink
-    run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask, left, mask.top};
+    run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask,
+                                                           mask.Keep(),
+                                                           static_cast<std::int16_t>(left),
+                                                           static_cast<std::int16_t>(mask.top),
+                                                           static_cast<std::int16_t>(mask.width),
+                                                           static_cast<std::int16_t>(mask.height)};
     run->left = std::min(run->left, left), run->right = std::max(run->right, left + mask.width);
     run->top = std::min(run->top, mask.top), run->bottom = std::max(run->bottom, mask.top + mask.height);
   }
@@ -266,24 +271,23 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
   const qint64 x = WholePixels(label.x64), y = label.yWhole, dx = WholePixels(shadow.x64) - x;
   if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep || !run.Pairs(static_cast<int>(dx))) return false;
   const raster::KernelSet& kernels = raster::Kernels();
+  const auto& tints = run.TintsFor(shadow.color, label.color);
   std::array<raster::PairRows, raster::kRunLength> pairs;
   std::size_t n = 0;
-  for (int i = 0; i < run.count; ++i) {
-    const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
-    Mask& mask = *g.mask;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(run.count); ++i) {
+    const Run::Placed& g = run.glyphs[i];
     const qint64 left = x + g.left, top = y + g.top;
     // Where the glyph fits a step with its shadow, and a whole step from its left lies inside the
     // picture on all its rows and its shadow's, the pair blends in one pass.
-    if (mask.width + dx <= raster::kStep && left >= 0 && left + raster::kStep <= rows.width && top >= 0 &&
-        top + mask.height + 1 <= rows.height) {
-      const std::uint32_t* shadowTint = mask.TintFor(shadow.color);
+    if (g.width + dx <= raster::kStep && left >= 0 && left + raster::kStep <= rows.width && top >= 0 &&
+        top + g.height + 1 <= rows.height) {
       pairs[n++] = {reinterpret_cast<std::uint32_t*>(rows.bits + top * rows.stride) + left,
                     rows.stride,
-                    mask.Keep(),
-                    shadowTint,
-                    mask.TintFor(label.color),
-                    mask.height,
-                    mask.width,
+                    g.keep,
+                    tints[i].shadow,
+                    tints[i].text,
+                    g.height,
+                    g.width,
                     dx};
       continue;
     }
@@ -293,8 +297,8 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
     kernels.blendPairs(pairs.data(), static_cast<int>(n));
     n = 0;
     raster::GlyphRows cut;
-    if (Cut(rows, mask, left + dx, top + 1, shadow.color, cut)) kernels.blendGlyphs(&cut, 1);
-    if (Cut(rows, mask, left, top, label.color, cut)) kernels.blendGlyphs(&cut, 1);
+    if (Cut(rows, *g.mask, left + dx, top + 1, shadow.color, cut)) kernels.blendGlyphs(&cut, 1);
+    if (Cut(rows, *g.mask, left, top, label.color, cut)) kernels.blendGlyphs(&cut, 1);
   }
   kernels.blendPairs(pairs.data(), static_cast<int>(n));
   return true;

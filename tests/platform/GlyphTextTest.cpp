@@ -265,6 +265,51 @@ TEST(GlyphText, ALabelOverItsShadowLooksAsItsTwoTexts) {
   EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0);
 }
 
+// A label drawn over its shadow again, in the same colours, after its glyphs were drawn in more other
+// colours than a glyph keeps at once, looks as its layout: what the label kept of its colours must
+// not outlive the glyphs' own.
+TEST(GlyphText, ALabelAgainAfterItsGlyphsTookOtherColoursLooksAsItsLayout) {
+  const Color shadow = 0xFFFFFF, label = 0x202020;
+  const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080, 0xC01010};
+  Picture picture(200, 40, 24);
+  Graphics& g = *picture.Graphics();
+  g.ForeColor = 0x3366CC;
+  g.FillRect(0, 0, 200, 40);
+  g.TextSize = 12;
+  QImage reference(200, 40, QImage::Format_RGB32);
+  reference.fill(QColor(0x33, 0x66, 0xCC));
+  QPainter p(&reference);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QFont font = FontOf(12);
+  p.setFont(font);
+  const String text = "58";
+  QStaticText st(Q(text));
+  st.setTextFormat(Qt::PlainText);
+  st.prepare(QTransform(), font);
+  auto drawReference = [&](Integer x, Integer y, Color c) {
+    p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+    p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+  };
+  const Double half = QFontMetricsF(font).horizontalAdvance(Q(text)) / 2;
+  auto left = [half](Integer centre) { return CInt(static_cast<Double>(centre) - half); };
+  // Three times over: the label's text is kept from its second time on.
+  for (Integer round = 0; round < 3; ++round) {
+    const Integer x = 20 + 60 * round;
+    g.ForeColor = label;
+    g.DrawCenteredStringOverShadow(text, x, 15, x + 1, 16, shadow);
+    drawReference(left(x + 1), 16, shadow);
+    drawReference(left(x), 15, label);
+    for (std::size_t k = 0; k < std::size(others); ++k) {
+      const Integer at = x - 10 + 8 * static_cast<Integer>(k);
+      g.ForeColor = others[k];
+      g.DrawString(text, at, 32);
+      drawReference(at, 32, others[k]);
+    }
+  }
+  p.end();
+  EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
+}
+
 // Qt draws glyphs above 64 pixels as filled outlines rather than from its cached masks. Numbers
 // in such fonts, and at the largest cached size, must still give Qt's own pixels, whole or cut by
 // any edge, in whatever order they come.
@@ -391,9 +436,11 @@ TEST(GlyphText, EveryKernelSetBlendsEveryChannelUnderEveryCoverageAsQtDoes) {
     std::vector<std::uint32_t> pixels(kWidth * kHeight);
     for (int y = 0; y < kHeight; ++y)
       for (std::uint32_t x = 0; x < kWidth; ++x)
-        pixels[static_cast<std::size_t>(y * kWidth) + x] = (4 * x) | (4 * x + 1) << 8 | (4 * x + 2) << 16 | (4 * x + 3) << 24;
+        pixels[static_cast<std::size_t>(y * kWidth) + x] =
+            (4 * x) | (4 * x + 1) << 8 | (4 * x + 2) << 16 | (4 * x + 3) << 24;
     const std::vector<std::uint32_t> before = pixels;
-    const raster::GlyphRows rows{pixels.data(), kWidth * 4, mask.Keep(), mask.Tint(), mask.pitch, kHeight, kWidth, kWidth};
+    const raster::GlyphRows rows{pixels.data(), kWidth * 4, mask.Keep(), mask.Tint(),
+                                 mask.pitch,    kHeight,    kWidth,      kWidth};
     set->blendGlyphs(&rows, 1);
     int wrong = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -411,7 +458,8 @@ TEST(GlyphText, EveryKernelSetBlendsEveryChannelUnderEveryCoverageAsQtDoes) {
 // for every offset of the shadow that fits a step and glyphs of every width that fits with it,
 // over pixels of every kind (opaque, translucent, empty).
 TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
-  std::mt19937 random(7);
+  std::mt19937 engine(7);
+  auto random = [&engine] { return static_cast<std::uint32_t>(engine()); };
   auto byte = [&random] { return static_cast<std::uint8_t>(random() & 0xFF); };
   constexpr int kHeight = 9, kImageWidth = 24, kImageHeight = kHeight + 3;
   for (const raster::KernelSet* set : RunnableKernelSets()) {
