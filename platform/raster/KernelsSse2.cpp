@@ -45,31 +45,36 @@ void BlendGlyph(const GlyphRows& r) {
   }
 }
 
+// A step's two blocks of four, each blended with the mask row at keep and tint.
+void Blend8(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
+  const __m128i a = Blend4(Load(row), keep, tint), b = Blend4(Load(row + 4), keep + 16, tint + 4);
+  Store(row, a), Store(row + 4, b);
+}
+
 void BlendPair(const PairRows& r) {
-  // Each block of four pixels the pair covers, with just the blends that reach it: the glyph's
-  // first row alone, each row after over the shadow's row above it (dx pixels on, its first pixels
-  // reading the padding before), and the shadow's last row alone. The fields are read once: the
-  // compiler cannot tell the pixels written from them.
-  const std::ptrdiff_t rows = r.rows, stride = r.stride, dx = r.dx, span = r.width + r.dx;
-  for (std::ptrdiff_t x = 0; x < span; x += 4) {
-    const bool glyph = x < r.width, shadow = x + 4 > dx;
-    std::uint32_t* row = r.pixels + x;
-    const std::uint16_t* keep = r.keep + 4 * x;
-    const std::uint32_t *tint = r.tint + x, *shadowTint = r.shadowTint + x - dx;
-    const std::uint16_t* shadowKeep = keep - 4 * dx;
-    if (glyph) Store(row, Blend4(Load(row), keep, tint));
-    for (std::ptrdiff_t y = 1; y < rows; ++y) {
-      row = Row(row, stride, 1);
-      __m128i px = Load(row);
-      if (shadow) px = Blend4(px, shadowKeep, shadowTint);
-      keep += 4 * kStep, tint += kStep;
-      if (glyph) px = Blend4(px, keep, tint);
-      shadowKeep += 4 * kStep, shadowTint += kStep;
-      Store(row, px);
-    }
+  // A whole step at each row, as the wider kernels take it: the glyph's first row alone, each row
+  // after over the shadow's row above it (dx pixels on, its first pixels reading the padding before),
+  // and the shadow's last row alone. Where neither reaches, a block reads padding of no coverage,
+  // which leaves its pixels as they were. The fields are read once: the compiler cannot tell the
+  // pixels written from them.
+  const std::ptrdiff_t rows = r.rows, stride = r.stride;
+  std::uint32_t* row = r.pixels;
+  const std::uint16_t* keep = r.keep;
+  const std::uint32_t* tint = r.tint;
+  const std::uint16_t* shadowKeep = keep - 4 * r.dx;
+  const std::uint32_t* shadowTint = r.shadowTint - r.dx;
+  Blend8(row, keep, tint);
+  for (std::ptrdiff_t y = 1; y < rows; ++y) {
     row = Row(row, stride, 1);
-    if (shadow) Store(row, Blend4(Load(row), shadowKeep, shadowTint));
+    keep += 4 * kStep, tint += kStep;
+    // Both blocks' two blends, interleaved: four independent chains.
+    __m128i a = Load(row), b = Load(row + 4);
+    a = Blend4(a, shadowKeep, shadowTint), b = Blend4(b, shadowKeep + 16, shadowTint + 4);
+    a = Blend4(a, keep, tint), b = Blend4(b, keep + 16, tint + 4);
+    Store(row, a), Store(row + 4, b);
+    shadowKeep += 4 * kStep, shadowTint += kStep;
   }
+  Blend8(Row(row, stride, 1), shadowKeep, shadowTint);
 }
 
 void BlendGlyphs(const GlyphRows* glyphs, int count) {
