@@ -140,8 +140,12 @@ class GlyphCache {
   }
 
   static inline std::size_t totalBytes = 0;
+  // What every look-up reads first, together ahead of the large tables.
   std::size_t bytes_ = 0;
   std::uint64_t generation_ = 0;
+  // The run found last: a label looks its text up to measure it, then to draw it.
+  std::uint64_t lastKey_ = 0;
+  Run* lastRun_ = nullptr;
   std::unordered_map<std::size_t, Mask> masks_;
   // The masks at the fraction of a pixel that baselines have had last (texts are placed at whole
   // pixels, so it hardly ever changes), by character and horizontal fraction: found without hashing
@@ -160,9 +164,6 @@ class GlyphCache {
   // The texts that came once, by a hash of their characters.
   static constexpr int kSeenBits = 12;
   std::array<std::uint64_t, std::size_t{1} << kSeenBits> seen_{};
-  // The run found last: a label looks its text up to measure it, then to draw it.
-  std::uint64_t lastKey_ = 0;
-  Run* lastRun_ = nullptr;
 };
 
 }  // namespace zp::raster
