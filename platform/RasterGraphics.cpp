@@ -521,7 +521,7 @@ void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x,
   // straight into the pixels; anything else as two texts.
   FontEntry* f = text.empty() ? nullptr : impl_->Font(*this);
   QPainter* p = f == nullptr ? nullptr : impl_->Painter();
-  // The two colours differ only in whether they are opaque, which Way asks of each.
+  // Of a colour Way asks only whether it is opaque: the shadow's is asked here.
   if (p != nullptr && AlphaOf(shadowColor) == 0 && impl_->Way(*f, text, ForeColor) == Impl::TextWay::Blend) {
     detail::GlyphText& glyphs = f->Glyphs();
     const qreal top = static_cast<qreal>(Coord(y)) - f->ascent;

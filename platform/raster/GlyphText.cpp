@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace zp::detail {
 
@@ -204,6 +205,11 @@ Run* GlyphText::RunFor(std::string_view text, int yFraction) {
     const auto left = static_cast<int>(WholePixels(x64)) + mask.left;
     x64 += glyphs_[c].advance64;
     if (mask.width == 0) continue;  // a glyph without ink
+    // Runs keep their glyphs' boxes in 16 bits, which any font drawn from masks stays far within.
+    if (std::abs(left) > std::numeric_limits<std::int16_t>::max() / 2) {
+      run->usable = false;
+      return run;
+    }
     run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask,
                                                            mask.Keep(),
                                                            static_cast<std::int16_t>(left),

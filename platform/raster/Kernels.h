@@ -5,10 +5,9 @@
 //
 // A glyph's mask is kept as two rows per pixel row: the share of each channel a blend keeps (twice
 // the inverse coverage, 2 * (255 - coverage), once per channel: the form ScaleByte takes) and its
-// tint (the colour premultiplied by each pixel's coverage). Each mask
-// row is padded with pixels of no coverage to a whole step, and a step of them comes before the
-// first row, so a kernel may read and write whole steps where the image has room: blending no
-// coverage leaves a pixel as it was.
+// tint (the colour premultiplied by each pixel's coverage). Each mask row is padded with pixels of
+// no coverage to a whole step, and a step of them comes before the first row, so a kernel may read
+// and write whole steps where the image has room: blending no coverage leaves a pixel as it was.
 #include <cstddef>
 #include <cstdint>
 
