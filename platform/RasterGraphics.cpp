@@ -521,8 +521,8 @@ void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x,
   // straight into the pixels; anything else as two texts.
   FontEntry* f = text.empty() ? nullptr : impl_->Font(*this);
   QPainter* p = f == nullptr ? nullptr : impl_->Painter();
-  if (p != nullptr && impl_->Way(*f, text, ForeColor) == Impl::TextWay::Blend &&
-      impl_->Way(*f, text, shadowColor) == Impl::TextWay::Blend) {
+  // Of a colour Way asks only whether it is opaque: the shadow's is asked here.
+  if (p != nullptr && AlphaOf(shadowColor) == 0 && impl_->Way(*f, text, ForeColor) == Impl::TextWay::Blend) {
     detail::GlyphText& glyphs = f->Glyphs();
     const qreal top = static_cast<qreal>(Coord(y)) - f->ascent;
     const detail::GlyphText::Measured measured = glyphs.RunWidth(text, top);  // as StringWidth measures it

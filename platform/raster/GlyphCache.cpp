@@ -18,8 +18,9 @@ Mask::Mask(int l, int t, int w, int h)
       coverage(origin + static_cast<std::size_t>(pitch * h), 0) {}
 
 void Mask::Seal() {
-  inverse.resize(4 * coverage.size());
-  for (std::size_t i = 0; i < coverage.size(); ++i) std::fill_n(inverse.begin() + 4 * i, 4, 255 - coverage[i]);
+  keep.resize(4 * coverage.size());
+  for (std::size_t i = 0; i < coverage.size(); ++i)
+    std::fill_n(keep.begin() + 4 * i, 4, static_cast<std::uint16_t>(2 * (255 - coverage[i])));
 }
 
 const std::uint32_t* Mask::TintFor(std::uint32_t color) {
@@ -42,9 +43,21 @@ const std::uint32_t* Mask::NewTint(std::uint32_t color) {
   lastTint = nextTint;
   nextTint = (nextTint + 1) % tints.size();
   tint.color = color;
+  ++tintsMade;
   tint.pixels.resize(coverage.size());
   for (std::size_t i = 0; i < coverage.size(); ++i) tint.pixels[i] = ByteMul(color, coverage[i]);
   return tint.pixels.data() + origin;
+}
+
+void Run::KeepTints(std::uint32_t shadow, std::uint32_t text) {
+  for (int i = 0; i < count; ++i) {
+    Mask& mask = *glyphs[static_cast<std::size_t>(i)].mask;
+    // The shadow's first: a mask never gives up the tint asked for last to make the next.
+    const std::uint32_t* shadowTint = mask.TintFor(shadow);
+    pairTints[static_cast<std::size_t>(i)] = {shadowTint, mask.TintFor(text)};
+  }
+  shadowColor = shadow, textColor = text;
+  tintsMade = Mask::tintsMade;
 }
 
 bool Run::TryPair(int dx) {
@@ -52,15 +65,14 @@ bool Run::TryPair(int dx) {
   for (int k = 0; k < count && pair; ++k) {
     const Placed& glyph = glyphs[static_cast<std::size_t>(k)];
     const Mask& a = *glyph.mask;
-    pair = dx + a.width <= kStep;
     for (int j = k + 1; j < count && pair; ++j) {
       // The later glyph's shadow, dx pixels right and a row down, over this glyph's box.
       const Placed& later = glyphs[static_cast<std::size_t>(j)];
       const Mask& b = *later.mask;
-      const int bLeft = later.left + dx, bTop = later.top + 1;
-      for (int y = std::max(glyph.top, bTop); y < std::min(glyph.top + a.height, bTop + b.height) && pair; ++y) {
-        for (int x = std::max(glyph.left, bLeft); x < std::min(glyph.left + a.width, bLeft + b.width) && pair; ++x)
-          pair = a.At(x - glyph.left, y - glyph.top) == 0 || b.At(x - bLeft, y - bTop) == 0;
+      const int aLeft = glyph.left, aTop = glyph.top, bLeft = later.left + dx, bTop = later.top + 1;
+      for (int y = std::max(aTop, bTop); y < std::min(aTop + a.height, bTop + b.height) && pair; ++y) {
+        for (int x = std::max(aLeft, bLeft); x < std::min(aLeft + a.width, bLeft + b.width) && pair; ++x)
+          pair = a.At(x - aLeft, y - aTop) == 0 || b.At(x - bLeft, y - bTop) == 0;
       }
     }
   }

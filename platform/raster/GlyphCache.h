@@ -28,7 +28,7 @@ struct Mask {
   int left = 0, top = 0, width = 0, height = 0, pitch = 0;
   std::size_t origin = 0;  // where the first row starts, after a step of padding
   std::vector<std::uint8_t> coverage;
-  std::vector<std::uint16_t> inverse;  // 255 less the coverage, once per channel
+  std::vector<std::uint16_t> keep;  // twice 255 less the coverage, once per channel
   // The last colours drawn with the mask: labels, their shadows and series totals take turns in
   // three colours.
   struct Tint {
@@ -37,12 +37,15 @@ struct Mask {
   };
   std::array<Tint, 4> tints;
   std::size_t lastTint = 0, nextTint = 0;
+  // Counts the tints made by every mask: a tint found before stays where it was, and in its colour,
+  // while this does not change.
+  static inline std::uint64_t tintsMade = 0;
 
   std::uint8_t& At(int x, int y) { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
   std::uint8_t At(int x, int y) const { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
-  // Fills inverse from coverage, once the coverage is in.
+  // Fills keep from coverage, once the coverage is in.
   void Seal();
-  const std::uint16_t* Inverse() const { return inverse.data() + 4 * origin; }
+  const std::uint16_t* Keep() const { return keep.data() + 4 * origin; }
   // The tint of an opaque colour (0xFFRRGGBB), from the first row.
   const std::uint32_t* TintFor(std::uint32_t color);
   // The most the mask holds, with a tint for every colour it keeps.
@@ -63,18 +66,33 @@ struct alignas(64) Run {
   std::size_t length = 0;  // the text's characters: a NUL packs as no character
   bool usable = false;     // whether every character has its glyph in the font
   // For which offsets dx (bit dx) a shadow one row down and dx pixels right may blend with the text
-  // glyph by glyph in one pass: those tried, and those found to allow it.
+  // glyph by glyph, each glyph's shadow and then the glyph: those tried, and those found to allow it.
   std::uint8_t pairsTried = 0, pairs = 0;
   int count = 0;                                 // glyphs that paint
   int left = 0, top = 0, right = 0, bottom = 0;  // the box of them all
   double width = 0;                              // the text's advance
   struct Placed {
     Mask* mask;
-    int left, top;  // the mask's box from the start pixel
+    const std::uint16_t* keep;        // the mask's, read here without touching the mask
+    std::int16_t left, top;           // the mask's box from the start pixel
+    std::int16_t width, height;
   };
   std::array<Placed, kRunLength> glyphs{};
-  // Whether a shadow dx pixels right and a row down blends with the text in one pass giving what
-  // blending the shadow first and then the text gives: each glyph fits a step with its shadow, and
+  // The tints of each glyph in the two colours the text was last drawn in over its shadow, while no
+  // mask has made a tint since: labels come in the same two colours by the million.
+  struct PairTints {
+    const std::uint32_t *shadow, *text;
+  };
+  std::uint32_t shadowColor = 0, textColor = 0;  // opaque colours: 0 is none
+  std::uint64_t tintsMade = 0;
+  std::array<PairTints, kRunLength> pairTints{};
+  // Those tints for these colours, made afresh when they are not the ones kept.
+  const std::array<PairTints, kRunLength>& TintsFor(std::uint32_t shadow, std::uint32_t text) {
+    if (shadow != shadowColor || text != textColor || tintsMade != Mask::tintsMade) KeepTints(shadow, text);
+    return pairTints;
+  }
+  // Whether a shadow dx pixels right and a row down blends with the text glyph by glyph (each
+  // glyph's shadow, then the glyph) giving what blending the shadow first and then the text gives:
   // no glyph covers a pixel of a later glyph's shadow.
   bool Pairs(int dx) {
     const auto bit = static_cast<std::uint8_t>(1u << dx);
@@ -83,6 +101,7 @@ struct alignas(64) Run {
 
  private:
   bool TryPair(int dx);
+  void KeepTints(std::uint32_t shadow, std::uint32_t text);
 };
 
 class GlyphCache {
@@ -121,8 +140,12 @@ class GlyphCache {
   }
 
   static inline std::size_t totalBytes = 0;
+  // What every look-up reads first, together ahead of the large tables.
   std::size_t bytes_ = 0;
   std::uint64_t generation_ = 0;
+  // The run found last: a label looks its text up to measure it, then to draw it.
+  std::uint64_t lastKey_ = 0;
+  Run* lastRun_ = nullptr;
   std::unordered_map<std::size_t, Mask> masks_;
   // The masks at the fraction of a pixel that baselines have had last (texts are placed at whole
   // pixels, so it hardly ever changes), by character and horizontal fraction: found without hashing
@@ -141,9 +164,6 @@ class GlyphCache {
   // The texts that came once, by a hash of their characters.
   static constexpr int kSeenBits = 12;
   std::array<std::uint64_t, std::size_t{1} << kSeenBits> seen_{};
-  // The run found last: a label looks its text up to measure it, then to draw it.
-  std::uint64_t lastKey_ = 0;
-  Run* lastRun_ = nullptr;
 };
 
 }  // namespace zp::raster

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace zp::detail {
 
@@ -23,6 +24,24 @@ namespace {
 constexpr int kMarginsLeft = 1, kMarginsRight = 2, kMarginsAbove = 2, kMarginsBelow = 2;
 // The margin beyond a line's height: the glyph's fraction of a pixel and the raster's rounding.
 constexpr int kRoundingRoom = 2;
+
+// Where a mask blends in a colour with its box's top-left pixel at (left, top), cut to the picture;
+// false where none of it shows.
+bool Cut(const PixelRows& rows, Mask& mask, qint64 left, qint64 top, quint32 color, raster::GlyphRows& placed) {
+  const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, rows.height);
+  const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, rows.width);
+  if (mask.width == 0 || y0 >= y1 || x0 >= x1) return false;
+  const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
+  placed = {reinterpret_cast<std::uint32_t*>(rows.bits + y0 * rows.stride) + x0,
+            rows.stride,
+            mask.Keep() + 4 * at,
+            mask.TintFor(color) + at,
+            mask.pitch,
+            y1 - y0,
+            x1 - x0,
+            std::min(rows.width - x0, mask.pitch - (x0 - left))};
+  return true;
+}
 
 }  // namespace
 
@@ -169,20 +188,7 @@ bool GlyphText::Place(const PixelRows& rows, unsigned char c, Pen& pen, raster::
       pen.yWhole + kMarginsBelow * margin_ <= 0 || pen.yWhole - kMarginsAbove * margin_ >= rows.height)
     return false;
   Mask& mask = MaskFor(c, static_cast<int>(xFraction), pen.yFraction);
-  const qint64 left = x + mask.left, top = pen.yWhole + mask.top;
-  const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, rows.height);
-  const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, rows.width);
-  if (mask.width == 0 || y0 >= y1 || x0 >= x1) return false;
-  const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
-  placed = {reinterpret_cast<std::uint32_t*>(rows.bits + y0 * rows.stride) + x0,
-            rows.stride,
-            mask.Inverse() + 4 * at,
-            mask.TintFor(pen.color) + at,
-            mask.pitch,
-            y1 - y0,
-            x1 - x0,
-            std::min(rows.width - x0, mask.pitch - (x0 - left))};
-  return true;
+  return Cut(rows, mask, x + mask.left, pen.yWhole + mask.top, pen.color, placed);
 }
 
 Run* GlyphText::RunFor(std::string_view text, int yFraction) {
@@ -199,7 +205,17 @@ Run* GlyphText::RunFor(std::string_view text, int yFraction) {
     const auto left = static_cast<int>(WholePixels(x64)) + mask.left;
     x64 += glyphs_[c].advance64;
     if (mask.width == 0) continue;  // a glyph without ink
-    run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask, left, mask.top};
+    // Runs keep their glyphs' boxes in 16 bits, which any font drawn from masks stays far within.
+    if (std::abs(left) > std::numeric_limits<std::int16_t>::max() / 2) {
+      run->usable = false;
+      return run;
+    }
+    run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask,
+                                                           mask.Keep(),
+                                                           static_cast<std::int16_t>(left),
+                                                           static_cast<std::int16_t>(mask.top),
+                                                           static_cast<std::int16_t>(mask.width),
+                                                           static_cast<std::int16_t>(mask.height)};
     run->left = std::min(run->left, left), run->right = std::max(run->right, left + mask.width);
     run->top = std::min(run->top, mask.top), run->bottom = std::max(run->bottom, mask.top + mask.height);
   }
@@ -216,7 +232,7 @@ int GlyphText::PlaceRun(const PixelRows& rows, const Pen& pen, Run& run, raster:
     const qint64 column = x + g.left;
     placed[i] = {reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + column,
                  rows.stride,
-                 mask.Inverse(),
+                 mask.Keep(),
                  mask.TintFor(pen.color),
                  mask.pitch,
                  mask.height,
@@ -257,29 +273,40 @@ GlyphText::Measured GlyphText::RunWidth(std::string_view text, qreal top) {
 }
 
 bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const Pen& label, Run& run) {
-  // A shadow a row down and a few pixels right, as labels have theirs, in one pass with the text,
-  // where a whole step from each glyph's left lies inside the picture.
+  // A shadow a row down and a few pixels right, as labels have theirs, in one pass with the text.
   const qint64 x = WholePixels(label.x64), y = label.yWhole, dx = WholePixels(shadow.x64) - x;
-  if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep || x + run.left < 0 || y + run.top < 0 ||
-      x + run.right + raster::kStep > rows.width || y + run.bottom + 1 > rows.height ||
-      !run.Pairs(static_cast<int>(dx)))
-    return false;
+  if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep || !run.Pairs(static_cast<int>(dx))) return false;
+  const raster::KernelSet& kernels = raster::Kernels();
+  const auto& tints = run.TintsFor(shadow.color, label.color);
   std::array<raster::PairRows, raster::kRunLength> pairs;
-  for (int i = 0; i < run.count; ++i) {
-    const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
-    Mask& mask = *g.mask;
-    const std::uint32_t* shadowTint = mask.TintFor(shadow.color);
-    pairs[static_cast<std::size_t>(i)] = {
-        reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + x + g.left,
-        rows.stride,
-        mask.Inverse(),
-        shadowTint,
-        mask.TintFor(label.color),
-        mask.height,
-        mask.width,
-        dx};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(run.count); ++i) {
+    const Run::Placed& g = run.glyphs[i];
+    const qint64 left = x + g.left, top = y + g.top;
+    // Where the glyph fits a step with its shadow, and a whole step from its left lies inside the
+    // picture on all its rows and its shadow's, the pair blends in one pass.
+    if (g.width + dx <= raster::kStep && left >= 0 && left + raster::kStep <= rows.width && top >= 0 &&
+        top + g.height + 1 <= rows.height) {
+      pairs[n++] = {reinterpret_cast<std::uint32_t*>(rows.bits + top * rows.stride) + left,
+                    rows.stride,
+                    g.keep,
+                    tints[i].shadow,
+                    tints[i].text,
+                    g.height,
+                    g.width,
+                    dx};
+      continue;
+    }
+    // A glyph too wide for that, or one the picture cuts (labels of a chart's first and last values
+    // often are): after the glyphs before it, its shadow and then itself, each cut to the picture.
+    // No glyph reaches a later glyph's shadow, so this order gives the two texts' pixels.
+    kernels.blendPairs(pairs.data(), static_cast<int>(n));
+    n = 0;
+    raster::GlyphRows cut;
+    if (Cut(rows, *g.mask, left + dx, top + 1, shadow.color, cut)) kernels.blendGlyphs(&cut, 1);
+    if (Cut(rows, *g.mask, left, top, label.color, cut)) kernels.blendGlyphs(&cut, 1);
   }
-  raster::Kernels().blendPairs(pairs.data(), run.count);
+  kernels.blendPairs(pairs.data(), static_cast<int>(n));
   return true;
 }
 

@@ -121,9 +121,10 @@ class GlyphText {
   // Room around a glyph's pen position that any glyph of the font stays within: a line's height and
   // a couple of pixels for its fraction of a pixel and the raster's rounding.
   int margin_ = 0;
+  qreal baseline_ = 0;  // from the layout's top to its first baseline
+  // Large: after what every text reads.
   raster::GlyphCache cache_;
   QRawFont rawFont_;
-  qreal baseline_ = 0;  // from the layout's top to its first baseline
   QGlyphRun glyphRun_;
   std::vector<quint32> indexes_;
   std::vector<QPointF> positions_;

@@ -3,9 +3,21 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/raster/Pixel.h"
+
 namespace zp::raster {
 
 namespace {
+
+// Every kernel scales channels by ScaleByte in place of Div255: they must agree on every pair.
+constexpr bool ScaleByteIsDiv255() {
+  for (std::uint32_t c = 0; c < 256; ++c) {
+    for (std::uint32_t a = 0; a < 256; ++a)
+      if (ScaleByte(c, 2 * a) != Div255(c * a)) return false;
+  }
+  return true;
+}
+static_assert(ScaleByteIsDiv255());
 
 bool ProcessorHasAvx512() {
   __builtin_cpu_init();  // may run before the runtime's own start-up

@@ -3,15 +3,23 @@
 // instruction set in files of their own and chosen once, at start-up, for the processor. No Qt
 // here: the files built with intrinsics include this and Pixel.h alone.
 //
-// A glyph's mask is kept as two rows per pixel row: its inverse coverage (255 less the coverage,
-// once per channel) and its tint (the colour premultiplied by each pixel's coverage). Each mask
-// row is padded with pixels of no coverage to a whole step, and a step of them comes before the
-// first row, so a kernel may read and write whole steps where the image has room: blending no
-// coverage leaves a pixel as it was.
+// A glyph's mask is kept as two rows per pixel row: the share of each channel a blend keeps (twice
+// the inverse coverage, 2 * (255 - coverage), once per channel: the form ScaleByte takes) and its
+// tint (the colour premultiplied by each pixel's coverage). Each mask row is padded with pixels of
+// no coverage to a whole step, and a step of them comes before the first row, so a kernel may read
+// and write whole steps where the image has room: blending no coverage leaves a pixel as it was.
 #include <cstddef>
 #include <cstdint>
 
 namespace zp::raster {
+
+// Div255(c * a) for bytes c and a in the form 16-bit lanes work it out cheaply: c spread over
+// both bytes of its lane (257 c, what interleaving a pixel's bytes with themselves gives), the high
+// half of its product with twice a, halved rounding up. Div255 rounds after scaling by 257 / 65536
+// for 1 / 255, and so does this: the two agree for every pair of bytes (Kernels.cpp proves it).
+constexpr std::uint32_t ScaleByte(std::uint32_t c, std::uint32_t twiceA) {
+  return (((257 * c * twiceA) >> 16) + 1) >> 1;
+}
 
 // Pixels a mask row is padded to a multiple of.
 inline constexpr int kStep = 8;
@@ -20,7 +28,7 @@ inline constexpr int kStep = 8;
 struct GlyphRows {
   std::uint32_t* pixels;  // the first pixel of the first row the glyph covers
   std::ptrdiff_t stride;  // bytes from one image row to the next
-  const std::uint16_t* inverse;
+  const std::uint16_t* keep;
   const std::uint32_t* tint;
   std::ptrdiff_t pitch;  // mask pixels from one row to the next
   std::ptrdiff_t rows, width;
@@ -35,7 +43,7 @@ struct GlyphRows {
 struct PairRows {
   std::uint32_t* pixels;  // the glyph's top-left pixel
   std::ptrdiff_t stride;
-  const std::uint16_t* inverse;
+  const std::uint16_t* keep;
   const std::uint32_t* shadowTint;
   const std::uint32_t* tint;
   std::ptrdiff_t rows, width, dx;

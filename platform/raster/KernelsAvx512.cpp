@@ -10,20 +10,17 @@ namespace zp::raster {
 
 namespace {
 
-// Div255 in each 16-bit lane.
-__m512i Div255x32(__m512i t) {
-  return _mm512_srli_epi16(_mm512_add_epi16(_mm512_add_epi16(t, _mm512_srli_epi16(t, 8)), _mm512_set1_epi16(128)), 8);
-}
-
 // The first n of a step's pixels, and their channels.
 __mmask8 Pixels(std::ptrdiff_t n) { return static_cast<__mmask8>((1u << n) - 1); }
 __mmask32 Channels(std::ptrdiff_t n) { return static_cast<__mmask32>(n == kStep ? ~0u : (1u << 4 * n) - 1); }
 
-// The first n of eight pixels' channels blended with a mask row's inverse coverage and tint, in
-// 16-bit lanes; the others take no coverage.
-__m512i Blend8(__m512i channels, const std::uint16_t* inverse, const std::uint32_t* tint, std::ptrdiff_t n) {
-  const __m512i kept =
-      Div255x32(_mm512_mullo_epi16(channels, _mm512_mask_loadu_epi16(_mm512_set1_epi16(255), Channels(n), inverse)));
+// The first n of eight pixels' channels blended with a mask row's share kept and tint, in 16-bit
+// lanes; the others take no coverage. ScaleByte on each channel, spread over both bytes of its lane.
+__m512i Blend8(__m512i channels, const std::uint16_t* keep, const std::uint32_t* tint, std::ptrdiff_t n) {
+  const __m512i spread = _mm512_mullo_epi16(channels, _mm512_set1_epi16(257));
+  const __m512i kept = _mm512_avg_epu16(
+      _mm512_mulhi_epu16(spread, _mm512_mask_loadu_epi16(_mm512_set1_epi16(2 * 255), Channels(n), keep)),
+      _mm512_setzero_si512());
   return _mm512_add_epi16(kept, _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi32(Pixels(n), tint)));
 }
 
@@ -47,21 +44,29 @@ void BlendGlyph(const GlyphRows& r) {
     for (std::ptrdiff_t y = 0; y < r.rows; ++y) {
       std::uint32_t* at = Row(r.pixels, r.stride, y) + x;
       const std::ptrdiff_t m = y * r.pitch + x;
-      Store(at, n, Blend8(Load(at, n), r.inverse + 4 * m, r.tint + m, n));
+      Store(at, n, Blend8(Load(at, n), r.keep + 4 * m, r.tint + m, n));
     }
   }
 }
 
 void BlendPair(const PairRows& r) {
-  // As the baseline's, a whole step at once.
-  for (std::ptrdiff_t y = 0; y <= r.rows; ++y) {
-    std::uint32_t* row = Row(r.pixels, r.stride, y);
-    const std::ptrdiff_t shadow = (y - 1) * kStep - r.dx, glyph = y * kStep;
-    __m512i px = Load(row, kStep);
-    if (y > 0) px = Blend8(px, r.inverse + 4 * shadow, r.shadowTint + shadow, kStep);
-    if (y < r.rows) px = Blend8(px, r.inverse + 4 * glyph, r.tint + glyph, kStep);
-    Store(row, kStep, px);
+  // As the baseline's, a whole step at once; the fields read once, as there.
+  const std::ptrdiff_t rows = r.rows, stride = r.stride;
+  std::uint32_t* row = r.pixels;
+  const std::uint16_t* keep = r.keep;
+  const std::uint32_t* tint = r.tint;
+  const std::uint16_t* shadowKeep = keep - 4 * r.dx;
+  const std::uint32_t* shadowTint = r.shadowTint - r.dx;
+  Store(row, kStep, Blend8(Load(row, kStep), keep, tint, kStep));
+  for (std::ptrdiff_t y = 1; y < rows; ++y) {
+    row = Row(row, stride, 1);
+    keep += 4 * kStep, tint += kStep;
+    Store(row, kStep,
+          Blend8(Blend8(Load(row, kStep), shadowKeep, shadowTint, kStep), keep, tint, kStep));
+    shadowKeep += 4 * kStep, shadowTint += kStep;
   }
+  row = Row(row, stride, 1);
+  Store(row, kStep, Blend8(Load(row, kStep), shadowKeep, shadowTint, kStep));
 }
 
 void BlendGlyphs(const GlyphRows* glyphs, int count) {

@@ -9,26 +9,28 @@ namespace zp::raster {
 
 namespace {
 
-// Div255 in each 16-bit lane: the products and their rounding stay below 2^16.
-__m128i Div255x8(__m128i t) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(128)), 8);
+// ScaleByte in each 16-bit lane, from channels spread over both bytes of their lanes: two
+// operations where Div255's own form takes five.
+__m128i Scale8(__m128i spread, const std::uint16_t* keep) {
+  return _mm_avg_epu16(_mm_mulhi_epu16(spread, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep))),
+                       _mm_setzero_si128());
 }
 
 // Four pixels blended as Qt's raster engine blends glyphs: each channel scaled by the inverse
 // coverage, rounded, and the tint added as a whole pixel (no channel's sum passes 255).
-__m128i Blend4(__m128i px, const std::uint16_t* inverse, const std::uint32_t* tint) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i lo =
-      _mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(inverse)));
-  const __m128i hi =
-      _mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), _mm_loadu_si128(reinterpret_cast<const __m128i*>(inverse + 8)));
-  return _mm_add_epi32(_mm_packus_epi16(Div255x8(lo), Div255x8(hi)),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(tint)));
+__m128i Blend4(__m128i px, const std::uint16_t* keep, const std::uint32_t* tint) {
+  // Interleaving the pixels' bytes with themselves spreads each channel over its lane.
+  const __m128i lo = Scale8(_mm_unpacklo_epi8(px, px), keep);
+  const __m128i hi = Scale8(_mm_unpackhi_epi8(px, px), keep + 8);
+  return _mm_add_epi32(_mm_packus_epi16(lo, hi), _mm_loadu_si128(reinterpret_cast<const __m128i*>(tint)));
 }
 
 std::uint32_t* Row(std::uint32_t* first, std::ptrdiff_t stride, std::ptrdiff_t y) {
   return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(first) + y * stride);
 }
+
+__m128i Load(const std::uint32_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+void Store(std::uint32_t* at, __m128i px) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), px); }
 
 void BlendGlyph(const GlyphRows& r) {
   // Whole steps as far as the row may be read; the pixels after them one at a time.
@@ -36,32 +38,43 @@ void BlendGlyph(const GlyphRows& r) {
   const std::ptrdiff_t steps = rounded <= r.reach ? rounded : r.width / 4 * 4;
   for (std::ptrdiff_t y = 0; y < r.rows; ++y) {
     std::uint32_t* row = Row(r.pixels, r.stride, y);
-    const std::uint16_t* inverse = r.inverse + 4 * y * r.pitch;
+    const std::uint16_t* keep = r.keep + 4 * y * r.pitch;
     const std::uint32_t* tint = r.tint + y * r.pitch;
-    for (std::ptrdiff_t x = 0; x < steps; x += 4) {
-      auto* at = reinterpret_cast<__m128i*>(row + x);
-      _mm_storeu_si128(at, Blend4(_mm_loadu_si128(at), inverse + 4 * x, tint + x));
-    }
-    for (std::ptrdiff_t x = steps; x < r.width; ++x) row[x] = tint[x] + ByteMul(row[x], inverse[4 * x]);
+    for (std::ptrdiff_t x = 0; x < steps; x += 4) Store(row + x, Blend4(Load(row + x), keep + 4 * x, tint + x));
+    for (std::ptrdiff_t x = steps; x < r.width; ++x) row[x] = tint[x] + ByteMul(row[x], keep[4 * x] / 2);
   }
 }
 
+// A step's two blocks of four, each blended with the mask row at keep and tint.
+void Blend8(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
+  const __m128i a = Blend4(Load(row), keep, tint), b = Blend4(Load(row + 4), keep + 16, tint + 4);
+  Store(row, a), Store(row + 4, b);
+}
+
 void BlendPair(const PairRows& r) {
-  // Each block of four pixels the pair covers, with just the blends that reach it: the glyph's
-  // first row alone, each row after over the shadow's row above it (dx pixels on, its first pixels
-  // reading the padding before), and the shadow's last row alone.
-  for (std::ptrdiff_t x = 0; x < r.width + r.dx; x += 4) {
-    const bool glyph = x < r.width;
-    const bool shadow = x + 4 > r.dx;
-    for (std::ptrdiff_t y = 0; y <= r.rows; ++y) {
-      auto* at = reinterpret_cast<__m128i*>(Row(r.pixels, r.stride, y) + x);
-      const std::ptrdiff_t under = (y - 1) * kStep - r.dx + x, over = y * kStep + x;
-      __m128i px = _mm_loadu_si128(at);
-      if (shadow && y > 0) px = Blend4(px, r.inverse + 4 * under, r.shadowTint + under);
-      if (glyph && y < r.rows) px = Blend4(px, r.inverse + 4 * over, r.tint + over);
-      _mm_storeu_si128(at, px);
-    }
+  // A whole step at each row, as the wider kernels take it: the glyph's first row alone, each row
+  // after over the shadow's row above it (dx pixels on, its first pixels reading the padding before),
+  // and the shadow's last row alone. Where neither reaches, a block reads padding of no coverage,
+  // which leaves its pixels as they were. The fields are read once: the compiler cannot tell the
+  // pixels written from them.
+  const std::ptrdiff_t rows = r.rows, stride = r.stride;
+  std::uint32_t* row = r.pixels;
+  const std::uint16_t* keep = r.keep;
+  const std::uint32_t* tint = r.tint;
+  const std::uint16_t* shadowKeep = keep - 4 * r.dx;
+  const std::uint32_t* shadowTint = r.shadowTint - r.dx;
+  Blend8(row, keep, tint);
+  for (std::ptrdiff_t y = 1; y < rows; ++y) {
+    row = Row(row, stride, 1);
+    keep += 4 * kStep, tint += kStep;
+    // Both blocks' two blends, interleaved: four independent chains.
+    __m128i a = Load(row), b = Load(row + 4);
+    a = Blend4(a, shadowKeep, shadowTint), b = Blend4(b, shadowKeep + 16, shadowTint + 4);
+    a = Blend4(a, keep, tint), b = Blend4(b, keep + 16, tint + 4);
+    Store(row, a), Store(row + 4, b);
+    shadowKeep += 4 * kStep, shadowTint += kStep;
   }
+  Blend8(Row(row, stride, 1), shadowKeep, shadowTint);
 }
 
 void BlendGlyphs(const GlyphRows* glyphs, int count) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "platform/RasterGraphics.h"
 #include "platform/Text.h"
 #include "platform/raster/GlyphText.h"
+#include "platform/raster/Kernels.h"
+#include "platform/raster/Pixel.h"
 #include "platform/detail/PictureImage.h"
 #include "support/ImageDifference.h"
 
@@ -123,14 +127,16 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 
 // Labels as a large chart draws them: each over its shadow, neighbours overlapping, in turns of
 // colours (label, shadow and series total; and in more colours than a glyph keeps its share of),
-// some cut by the picture's edges; as two texts, and as one text over its shadow in one call.
+// some cut by the picture's edges; as two texts, and as one text over its shadow in one call. In
+// sizes whose glyphs all fit a step with their shadows, only some of them (at some fractions of a
+// pixel), and none.
 // What a glyph keeps per colour must follow the colour each text is drawn in, and what the
 // surface keeps per text must follow the text, over more different numbers than it keeps.
 TEST(GlyphText, OverlappingNumbersInTurnsOfColourLookAsTheirLayout) {
   const Color shadow = 0xFFFFFF, label = 0x202020, total = 0xC01010, translucent = 0x60000080;
   const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080};
   for (bool paired : {false, true}) {
-    for (Double size : {10.0, 17.0}) {
+    for (Double size : {10.0, 12.0, 17.0}) {
       SCOPED_TRACE(std::string(paired ? "paired, " : "") + "size " + std::to_string(size));
       Picture picture(160, 60, 24);
       Graphics& g = *picture.Graphics();
@@ -259,6 +265,51 @@ TEST(GlyphText, ALabelOverItsShadowLooksAsItsTwoTexts) {
   EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0);
 }
 
+// A label drawn over its shadow again, in the same colours, after its glyphs were drawn in more other
+// colours than a glyph keeps at once, looks as its layout: what the label kept of its colours must
+// not outlive the glyphs' own.
+TEST(GlyphText, ALabelAgainAfterItsGlyphsTookOtherColoursLooksAsItsLayout) {
+  const Color shadow = 0xFFFFFF, label = 0x202020;
+  const Color others[] = {0x00A000, 0x0000FF, 0xFFEE00, 0x808080, 0xC01010};
+  Picture picture(200, 40, 24);
+  Graphics& g = *picture.Graphics();
+  g.ForeColor = 0x3366CC;
+  g.FillRect(0, 0, 200, 40);
+  g.TextSize = 12;
+  QImage reference(200, 40, QImage::Format_RGB32);
+  reference.fill(QColor(0x33, 0x66, 0xCC));
+  QPainter p(&reference);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QFont font = FontOf(12);
+  p.setFont(font);
+  const String text = "58";
+  QStaticText st(Q(text));
+  st.setTextFormat(Qt::PlainText);
+  st.prepare(QTransform(), font);
+  auto drawReference = [&](Integer x, Integer y, Color c) {
+    p.setPen(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+    p.drawStaticText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) - QFontMetricsF(font).ascent()), st);
+  };
+  const Double half = QFontMetricsF(font).horizontalAdvance(Q(text)) / 2;
+  auto left = [half](Integer centre) { return CInt(static_cast<Double>(centre) - half); };
+  // Three times over: the label's text is kept from its second time on.
+  for (Integer round = 0; round < 3; ++round) {
+    const Integer x = 20 + 60 * round;
+    g.ForeColor = label;
+    g.DrawCenteredStringOverShadow(text, x, 15, x + 1, 16, shadow);
+    drawReference(left(x + 1), 16, shadow);
+    drawReference(left(x), 15, label);
+    for (std::size_t k = 0; k < std::size(others); ++k) {
+      const Integer at = x - 10 + 8 * static_cast<Integer>(k);
+      g.ForeColor = others[k];
+      g.DrawString(text, at, 32);
+      drawReference(at, 32, others[k]);
+    }
+  }
+  p.end();
+  EXPECT_EQ(LargestDifference(detail::PictureImage(picture), reference), 0);
+}
+
 // Qt draws glyphs above 64 pixels as filled outlines rather than from its cached masks. Numbers
 // in such fonts, and at the largest cached size, must still give Qt's own pixels, whole or cut by
 // any edge, in whatever order they come.
@@ -329,4 +380,123 @@ TEST(GlyphText, GlyphMasksStayWithinTheirBudget) {
   EXPECT_LE(most, kBudget + kOneText);
   draw(1000, 100);
   EXPECT_LE(detail::GlyphText::CachedBytes(), kBudget + kOneText);
+}
+
+namespace {
+
+// The kernel sets this processor runs: the baseline's always.
+std::vector<const raster::KernelSet*> RunnableKernelSets() {
+  std::vector<const raster::KernelSet*> sets{&raster::kSse2Kernels};
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
+    sets.push_back(&raster::kAvx512Kernels);
+  return sets;
+}
+
+// A mask laid out as the kernels read it (Kernels.h), from its coverage and one colour's tint.
+struct TestMask {
+  TestMask(int width, int height, const std::vector<std::uint8_t>& coverage, std::uint32_t color)
+      : pitch((width + raster::kStep - 1) / raster::kStep * raster::kStep),
+        keep(4 * static_cast<std::size_t>(pitch * (height + 1)), 2 * 255),
+        tint(static_cast<std::size_t>(pitch * (height + 1)), 0) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
+        const std::size_t at = static_cast<std::size_t>(raster::kStep + y * pitch + x);
+        for (std::size_t k = 0; k < 4; ++k) keep[4 * at + k] = static_cast<std::uint16_t>(2 * (255 - a));
+        tint[at] = raster::ByteMul(color, a);
+      }
+    }
+  }
+  const std::uint16_t* Keep() const { return keep.data() + 4 * raster::kStep; }
+  const std::uint32_t* Tint() const { return tint.data() + raster::kStep; }
+  int pitch;
+  std::vector<std::uint16_t> keep;
+  std::vector<std::uint32_t> tint;
+};
+
+// Qt's glyph blend of one pixel, written plainly.
+std::uint32_t Blended(std::uint32_t pixel, std::uint8_t coverage, std::uint32_t color) {
+  return raster::ByteMul(color, coverage) + raster::ByteMul(pixel, 255u - coverage);
+}
+
+}  // namespace
+
+// Every kernel set blends every channel value under every coverage as Qt rounds it: a mask of 64
+// pixels by 256 rows whose row is its coverage, over pixels whose 256 channels take every value.
+TEST(GlyphText, EveryKernelSetBlendsEveryChannelUnderEveryCoverageAsQtDoes) {
+  constexpr int kWidth = 64, kHeight = 256;
+  std::vector<std::uint8_t> coverage(kWidth * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) coverage[static_cast<std::size_t>(y * kWidth + x)] = static_cast<std::uint8_t>(y);
+  const std::uint32_t color = 0xFF3A7FC4u;
+  const TestMask mask(kWidth, kHeight, coverage, color);
+  for (const raster::KernelSet* set : RunnableKernelSets()) {
+    SCOPED_TRACE(set->name);
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (std::uint32_t x = 0; x < kWidth; ++x)
+        pixels[static_cast<std::size_t>(y * kWidth) + x] =
+            (4 * x) | (4 * x + 1) << 8 | (4 * x + 2) << 16 | (4 * x + 3) << 24;
+    const std::vector<std::uint32_t> before = pixels;
+    const raster::GlyphRows rows{pixels.data(), kWidth * 4, mask.Keep(), mask.Tint(),
+                                 mask.pitch,    kHeight,    kWidth,      kWidth};
+    set->blendGlyphs(&rows, 1);
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const auto at = static_cast<std::size_t>(y * kWidth + x);
+        if (pixels[at] != Blended(before[at], static_cast<std::uint8_t>(y), color) && ++wrong <= 5)
+          ADD_FAILURE() << "pixel " << x << " under coverage " << y << ": " << std::hex << pixels[at];
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+// A glyph over its shadow in one pass gives what the shadow's blend and then the glyph's give,
+// for every offset of the shadow that fits a step and glyphs of every width that fits with it,
+// over pixels of every kind (opaque, translucent, empty).
+TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
+  std::mt19937 engine(7);
+  auto random = [&engine] { return static_cast<std::uint32_t>(engine()); };
+  auto byte = [&random] { return static_cast<std::uint8_t>(random() & 0xFF); };
+  constexpr int kHeight = 9, kImageWidth = 24, kImageHeight = kHeight + 3;
+  for (const raster::KernelSet* set : RunnableKernelSets()) {
+    for (int width = 1; width <= raster::kStep; ++width) {
+      for (int dx = 0; width + dx <= raster::kStep; ++dx) {
+        SCOPED_TRACE(std::string(set->name) + " width " + std::to_string(width) + " dx " + std::to_string(dx));
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width * kHeight));
+        for (auto& a : coverage) a = random() % 3 == 0 ? 0 : random() % 3 == 0 ? 255 : byte();
+        const std::uint32_t glyphColor = 0xFF000000u | (random() & 0xFFFFFFu), shadowColor = 0xFFFFFFFFu;
+        const TestMask glyph(width, kHeight, coverage, glyphColor), shadow(width, kHeight, coverage, shadowColor);
+        std::vector<std::uint32_t> pixels(kImageWidth * kImageHeight);
+        for (auto& p : pixels) {
+          // Premultiplied: no channel above the alpha.
+          const std::uint8_t alpha = random() % 3 == 0 ? 255 : byte();
+          p = (raster::ByteMul(random(), alpha) & 0xFFFFFFu) | static_cast<std::uint32_t>(alpha) << 24;
+        }
+        std::vector<std::uint32_t> expected = pixels;
+        constexpr int kLeft = 3, kTop = 1;
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
+            auto& under = expected[static_cast<std::size_t>((kTop + y + 1) * kImageWidth + kLeft + x + dx)];
+            under = Blended(under, a, shadowColor);
+          }
+        }
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
+            auto& over = expected[static_cast<std::size_t>((kTop + y) * kImageWidth + kLeft + x)];
+            over = Blended(over, a, glyphColor);
+          }
+        }
+        const raster::PairRows pair{pixels.data() + kTop * kImageWidth + kLeft, kImageWidth * 4, glyph.Keep(),
+                                    shadow.Tint(), glyph.Tint(), kHeight, width, dx};
+        set->blendPairs(&pair, 1);
+        EXPECT_EQ(pixels, expected);
+      }
+    }
+  }
 }
