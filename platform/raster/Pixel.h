@@ -6,8 +6,8 @@
 
 namespace zp::raster {
 
-// A product of two bytes (or a sum of such products up to 255 * 256) divided by 255, rounded
-// as Qt's raster engine rounds it: exact for every product of two bytes.
+// A product of two bytes divided by 255 and rounded as Qt's raster engine rounds it, which is
+// not always to the nearest (152 * 229 / 255 comes out one low): pictures match Qt's own.
 constexpr std::uint32_t Div255(std::uint32_t t) { return (t + (t >> 8) + 128) >> 8; }
 
 // Each of the four bytes of x scaled by a / 255 and rounded, two channels at a time: Qt's
