@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/raster/Pixel.h"
 
@@ -75,7 +76,7 @@ class Compositor {
         }
       }
     } else if (s.coverage >= 255) {
-      std::fill(row + s.x0, row + s.x1, source_);
+      Fill(row + s.x0, static_cast<std::size_t>(s.x1 - s.x0));
     } else if (s.coverage > 0) {
       for (int x = s.x0; x < s.x1; ++x) Blend(row[x], s.coverage);
     }
@@ -94,7 +95,7 @@ class Compositor {
       if (width == 1) {
         *row = source_;  // a thin bar: one pixel per row, without a fill loop's set-up
       } else {
-        std::fill_n(row, width, source_);
+        Fill(row, width);
       }
     }
   }
@@ -106,6 +107,15 @@ class Compositor {
 
  private:
   static inline const Tints kNoTints{};
+
+  // Four pixels to a store: a pie's slices and wide bars fill rows of hundreds of pixels, and a
+  // plain fill loop stores them one by one.
+  [[gnu::always_inline]] void Fill(std::uint32_t* at, std::size_t count) const {
+    const std::uint32_t four[4] = {source_, source_, source_, source_};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) std::memcpy(at + i, four, sizeof four);
+    for (; i < count; ++i) at[i] = source_;
+  }
 
   // A coverage between 0 and 255, exclusive.
   [[gnu::always_inline]] void Blend(std::uint32_t& px, std::uint32_t coverage) const {
