@@ -146,8 +146,20 @@ bool CoverageFiller::Replay(Compositor& out, const PixelRows& target, const std:
                      r.height == target.height &&
                      std::equal(polygon.begin(), polygon.end(), r.polygon.begin(), r.polygon.end(), same);
   if (again && r.complete) {
-    for (const Recorded& s : r.spans)
-      out.Write({s.y, s.x0, s.x1, s.coverage, s.covers < 0 ? nullptr : r.coverBytes.data() + s.covers});
+    // Spans come row by row, several to a row: each row is found once.
+    int y = -1;
+    std::uint32_t* row = nullptr;
+    for (const Recorded& s : r.spans) {
+      if (s.y != y) y = s.y, row = out.Row(y);
+      if (s.covers < 0) {
+        out.Write(row, {s.y, s.x0, s.x1, s.coverage});
+      } else {
+        // Coverages are kept padded with 0 to whole steps of four, which the compositor takes in
+        // one go where the row has room: a pixel blended at no coverage stays as it was.
+        const int padded = s.x0 + (s.x1 - s.x0 + 3) / 4 * 4;
+        out.Write(row, {s.y, s.x0, padded <= target.width ? padded : s.x1, 0, r.coverBytes.data() + s.covers});
+      }
+    }
     return true;
   }
   if (!again) {
@@ -165,10 +177,11 @@ bool CoverageFiller::Replay(Compositor& out, const PixelRows& target, const std:
 // Hands a span to the compositor and, while recording, keeps it.
 inline void CoverageFiller::Emit(Compositor& out, const Span& s) {
   out.Write(s);
-  if (!recording_ || s.x1 <= s.x0) return;
+  // A span of no coverage writes nothing, now or when composited again.
+  if (!recording_ || s.x1 <= s.x0 || (s.covers == nullptr && s.coverage == 0)) return;
   SpanRecord& r = last_;
   const auto count = static_cast<std::size_t>(s.x1 - s.x0);
-  if ((r.spans.size() + 1) * sizeof(Recorded) + r.coverBytes.size() + (s.covers ? count : 0) > kRecordBudget) {
+  if ((r.spans.size() + 1) * sizeof(Recorded) + r.coverBytes.size() + (s.covers ? count + 3 : 0) > kRecordBudget) {
     recording_ = false;
     r.outgrew = true;
     r.spans.clear();
@@ -179,6 +192,7 @@ inline void CoverageFiller::Emit(Compositor& out, const Span& s) {
   if (s.covers != nullptr) {
     at = static_cast<std::ptrdiff_t>(r.coverBytes.size());
     r.coverBytes.insert(r.coverBytes.end(), s.covers, s.covers + count);
+    r.coverBytes.resize(r.coverBytes.size() + (4 - count % 4) % 4, 0);
   }
   r.spans.push_back({s.y, s.x0, s.x1, s.coverage, at});
 }

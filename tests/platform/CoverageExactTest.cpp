@@ -179,7 +179,8 @@ TEST(CoverageExact, HostileShapesShadeEachPixelByTheExactAreaTheirFillRuleCovers
 // One filler fills a cancelling pie's slice again and again, in colour after colour, between
 // fills of shapes that differ from it only by a rule, an opacity, an image size, the order of
 // the corners or a corner moved a hair: every fill shades each pixel by the exact coverage of
-// the shape it was given, in its own colour, however many fills came before.
+// the shape it was given, in its own colour, however many fills came before, also where the
+// image cuts it off.
 TEST(CoverageExact, AShapeFilledAgainShadesAsTheShapeItIsWhateverCameBefore) {
   const std::vector<PointF> slice = ChordStar(15, 15, 13, 40, 33.37);
   std::vector<PointF> moved = slice, reversed = slice;
@@ -192,7 +193,8 @@ TEST(CoverageExact, AShapeFilledAgainShadesAsTheShapeItIsWhateverCameBefore) {
   } steps[] = {
       {&slice, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 30}, {&slice, FillRule::NonZero, 255, 30},
       {&slice, FillRule::NonZero, 255, 30}, {&slice, FillRule::OddEven, 128, 30}, {&slice, FillRule::OddEven, 255, 30},
-      {&moved, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 26}, {&slice, FillRule::OddEven, 255, 30},
+      {&moved, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 26}, {&slice, FillRule::OddEven, 255, 26},
+      {&slice, FillRule::OddEven, 255, 30},
       {&reversed, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 30},
   };
   const std::uint32_t colours[] = {0x0000FF, 0xFF0000, 0x00FF00};
