@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/raster/Pixel.h"
 
@@ -65,7 +66,16 @@ class Compositor {
   // three spans per row, and a call would cost more than they.
   [[gnu::always_inline]] void Write(std::uint32_t* row, const Span& s) {
     if (s.x1 <= s.x0) return;
-    if (s.covers != nullptr) {
+    if (s.covers != nullptr && rows_.premultiplied && tints_ != kNoTints.byCoverage.data()) {
+      // The blend itself gives the colour at full coverage and the pixel at none: no test per
+      // pixel, which a shape whose coverage changes from pixel to pixel mispredicts.
+      int x = s.x0;
+      for (; x + 4 <= s.x1; x += 4) Blend4(row + x, s.covers + (x - s.x0));
+      for (; x < s.x1; ++x) {
+        const std::uint32_t coverage = s.covers[x - s.x0];
+        row[x] = tints_[coverage] + ByteMul(row[x], 255 - coverage);
+      }
+    } else if (s.covers != nullptr) {
       for (int x = s.x0; x < s.x1; ++x) {
         const std::uint32_t coverage = s.covers[x - s.x0];
         if (coverage >= 255) {
@@ -75,7 +85,7 @@ class Compositor {
         }
       }
     } else if (s.coverage >= 255) {
-      std::fill(row + s.x0, row + s.x1, source_);
+      Fill(row + s.x0, static_cast<std::size_t>(s.x1 - s.x0));
     } else if (s.coverage > 0) {
       for (int x = s.x0; x < s.x1; ++x) Blend(row[x], s.coverage);
     }
@@ -94,7 +104,7 @@ class Compositor {
       if (width == 1) {
         *row = source_;  // a thin bar: one pixel per row, without a fill loop's set-up
       } else {
-        std::fill_n(row, width, source_);
+        Fill(row, width);
       }
     }
   }
@@ -106,6 +116,34 @@ class Compositor {
 
  private:
   static inline const Tints kNoTints{};
+
+  // Four pixels to a store: a pie's slices and wide bars fill rows of hundreds of pixels, and a
+  // plain fill loop stores them one by one.
+  [[gnu::always_inline]] void Fill(std::uint32_t* at, std::size_t count) const {
+    const std::uint32_t four[4] = {source_, source_, source_, source_};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) std::memcpy(at + i, four, sizeof four);
+    for (; i < count; ++i) at[i] = source_;
+  }
+
+  // Four pixels of a premultiplied row, each by its own coverage (0 to 255), as Blend and the
+  // plain writes would leave them: ByteMul's two channels to a word become one channel to a
+  // 16-bit lane, where each product and its rounding fit as they fit in the word.
+  using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+  using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+  [[gnu::always_inline]] void Blend4(std::uint32_t* px, const std::uint8_t* covers) const {
+    const U32x4 inverse = {255u - covers[0], 255u - covers[1], 255u - covers[2], 255u - covers[3]};
+    const U32x4 tint = {tints_[covers[0]], tints_[covers[1]], tints_[covers[2]], tints_[covers[3]]};
+    U32x4 pixels;
+    std::memcpy(&pixels, px, sizeof pixels);
+    const auto scale = reinterpret_cast<U16x8>(inverse | (inverse << 16));
+    auto low = reinterpret_cast<U16x8>(pixels & 0xFF00FFu) * scale;
+    auto high = reinterpret_cast<U16x8>((pixels >> 8) & 0xFF00FFu) * scale;
+    low = (low + (low >> 8) + 0x80) >> 8;
+    high = (high + (high >> 8) + 0x80) >> 8;
+    pixels = tint + (reinterpret_cast<U32x4>(low) | (reinterpret_cast<U32x4>(high) << 8));
+    std::memcpy(px, &pixels, sizeof pixels);
+  }
 
   // A coverage between 0 and 255, exclusive.
   [[gnu::always_inline]] void Blend(std::uint32_t& px, std::uint32_t coverage) const {

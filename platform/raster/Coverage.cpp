@@ -19,6 +19,9 @@ using raster::Span;
 // screen) is filled band by band, so the cells never grow past a few megabytes.
 constexpr std::size_t kCellBudget = std::size_t{1} << 20;
 
+// Bytes the spans of one repeated polygon may keep: a shape of a whole large screen still fits.
+constexpr std::size_t kRecordBudget = std::size_t{1} << 22;
+
 // How far from the image corners reach the cells as they are.
 constexpr double kGuard = 1 << 24;
 
@@ -122,9 +125,76 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
   Compositor out(target, tints_.For(0xFF000000u | (rgb & 0xFFFFFFu)));
   if (Convex(corners_)) {
     FillConvex(out, top, bottom, std::min(opacity, 255));
-  } else {
+  } else if (!Replay(out, target, polygon, rule, std::min(opacity, 255))) {
     FillCells(out, *shape, rule, top, bottom, std::min(opacity, 255));
+    last_.complete = recording_;
+    recording_ = false;
   }
+}
+
+// Composites the spans kept from the same polygon's last fill, and answers true; otherwise starts
+// keeping this polygon's spans, where they fit, and answers false.
+bool CoverageFiller::Replay(Compositor& out, const PixelRows& target, const std::vector<PointF>& polygon,
+                            FillRule rule, int opacity) {
+  SpanRecord& r = last_;
+  // Bit for bit: a corner at -0 is not taken for one at 0.
+  auto same = [](PointF a, PointF b) {
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+  };
+  const bool again = r.rule == rule && r.opacity == opacity && r.width == target.width &&
+                     r.height == target.height &&
+                     std::equal(polygon.begin(), polygon.end(), r.polygon.begin(), r.polygon.end(), same);
+  if (again && r.complete) {
+    // Spans come row by row, several to a row: each row is found once.
+    int y = -1;
+    std::uint32_t* row = nullptr;
+    for (const Recorded& s : r.spans) {
+      if (s.y != y) y = s.y, row = out.Row(y);
+      if (s.covers < 0) {
+        out.Write(row, {s.y, s.x0, s.x1, s.coverage});
+      } else {
+        // Coverages are kept padded with 0 to whole steps of four, which the compositor takes in
+        // one go where the row has room: a pixel blended at no coverage stays as it was.
+        const int padded = s.x0 + (s.x1 - s.x0 + 3) / 4 * 4;
+        out.Write(row, {s.y, s.x0, padded <= target.width ? padded : s.x1, 0, r.coverBytes.data() + s.covers});
+      }
+    }
+    return true;
+  }
+  if (!again) {
+    r.polygon = polygon;
+    r.rule = rule, r.opacity = opacity, r.width = target.width, r.height = target.height;
+    r.outgrew = false;
+  }
+  r.complete = false;
+  r.spans.clear();
+  r.coverBytes.clear();
+  recording_ = !r.outgrew;
+  return false;
+}
+
+// Hands a span to the compositor and, while recording, keeps it.
+inline void CoverageFiller::Emit(Compositor& out, const Span& s) {
+  out.Write(s);
+  // A span of no coverage writes nothing, now or when composited again.
+  if (!recording_ || s.x1 <= s.x0 || (s.covers == nullptr && s.coverage == 0)) return;
+  SpanRecord& r = last_;
+  const auto count = static_cast<std::size_t>(s.x1 - s.x0);
+  if ((r.spans.size() + 1) * sizeof(Recorded) + r.coverBytes.size() + (s.covers ? count + 3 : 0) > kRecordBudget) {
+    recording_ = false;
+    r.outgrew = true;
+    r.spans.clear();
+    r.coverBytes.clear();
+    return;
+  }
+  std::ptrdiff_t at = -1;
+  if (s.covers != nullptr) {
+    at = static_cast<std::ptrdiff_t>(r.coverBytes.size());
+    r.coverBytes.insert(r.coverBytes.end(), s.covers, s.covers + count);
+    r.coverBytes.resize(r.coverBytes.size() + (4 - count % 4) % 4, 0);
+  }
+  r.spans.push_back({s.y, s.x0, s.x1, s.coverage, at});
 }
 
 // Every edge into the cells, then the cells into spans, band by band of rows.
@@ -469,14 +539,15 @@ void CoverageFiller::Resolve(Compositor& out, FillRule rule, int opacity) {
     int next = first, runStart = first;  // the first cell not yet handed on; the touched run's start
     auto flush = [&] {
       const int end = std::min(next, drawn);
-      if (runStart < end) out.Write({y, left_ + runStart, left_ + end, 0, covers_.data()});
+      if (runStart < end) Emit(out, {y, left_ + runStart, left_ + end, 0, covers_.data()});
     };
     for (int w = first >> 6; w <= last >> 6; ++w) {
+      cellsResolved_ += static_cast<std::uint64_t>(std::popcount(bits[w]));
       for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
         const int i = (w << 6) + std::countr_zero(word);
         if (i > next) {
           flush();
-          if (next < drawn) out.Write({y, left_ + next, left_ + std::min(i, drawn), Level(Folded(acc, rule), scale)});
+          if (next < drawn) Emit(out, {y, left_ + next, left_ + std::min(i, drawn), Level(Folded(acc, rule), scale)});
           runStart = i;
         }
         acc += row[i];

@@ -25,6 +25,10 @@ class CoverageFiller {
   void Fill(const PixelRows& target, const std::vector<PointF>& polygon, FillRule rule, std::uint32_t rgb,
             int opacity = 255);
 
+  // Cells whose sums were worked out into coverage since the filler was made: the work that
+  // follows the shapes' edges, for tests to hold against the size of what was drawn.
+  std::uint64_t CellsResolved() const { return cellsResolved_; }
+
  private:
   struct Side;
   struct EdgePair;
@@ -42,6 +46,31 @@ class CoverageFiller {
   void AddClippedEdge(PointF a, PointF b);
   void Touch(int row, int first, int last);
   void Resolve(raster::Compositor& out, FillRule rule, int opacity);
+  void Emit(raster::Compositor& out, const raster::Span& s);
+  bool Replay(raster::Compositor& out, const PixelRows& target, const std::vector<PointF>& polygon, FillRule rule,
+              int opacity);
+
+  // The spans of the last polygon filled through the cells, kept so that the same polygon filled
+  // again (a pie whose slices wind round the same rim points, in colour after colour) is only
+  // composited again. The spans depend on nothing but the corners, the rule, the opacity and
+  // the image's size, so those are what tell whether they still hold.
+  struct Recorded {
+    int y, x0, x1;
+    std::uint32_t coverage;
+    std::ptrdiff_t covers;  // where its coverages start in coverBytes, or -1 for one level
+  };
+  struct SpanRecord {
+    std::vector<PointF> polygon;
+    FillRule rule = FillRule::NonZero;
+    int opacity = 0, width = 0, height = 0;
+    bool complete = false;    // false while recording
+    bool outgrew = false;     // the spans would not fit their budget: not kept
+    std::vector<Recorded> spans;
+    std::vector<std::uint8_t> coverBytes;
+  };
+  SpanRecord last_;
+  bool recording_ = false;
+  std::uint64_t cellsResolved_ = 0;
 
   // The band of rows being filled and its cells, as offsets from the band's top-left pixel.
   int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0, columns_ = 0;

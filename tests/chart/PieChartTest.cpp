@@ -1,9 +1,13 @@
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
 #include "chart/Zentaplot.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
+#include "platform/detail/PictureImage.h"
 #include "RendererFixture.h"
 
 using namespace zp;
@@ -316,4 +320,60 @@ TEST_F(PieChartTest, EverySliceOfALargePieGetsItsLabelAfterAllSlices) {
   ASSERT_EQ(labels.size(), static_cast<std::size_t>(n));
   for (int i = 1; i <= n; ++i) ASSERT_EQ(labels[static_cast<std::size_t>(i - 1)].text, Format(i, "-###,###,###,###,###")) << i;
   EXPECT_TRUE(chart.valueLabels->empty());
+}
+
+// Values that nearly cancel (10000, -10000, ... and 1 at the end) divide every angle by a total
+// of 1: each positive slice winds round the rim many times, a star of chords, and all of them
+// have the same corners. On a real picture the pie shows what the same polygons filled one by
+// one by the painter, in their colours and under the odd-even rule, show. The painter shades a
+// few pixels at the stars' corners where the exact area is 0; blended over in turn by hundreds
+// of slices those few drift far, every other pixel stays within a few steps of shade.
+TEST_F(PieChartTest, ACancellingPieShowsItsPolygonsAsThePainterFillsThemOddEven) {
+  for (int count : {2, 400}) {
+    String values;
+    for (int i = 0; i < count; ++i) values += i % 2 ? "-10000," : "10000,";
+    chart.clearValues();
+    chart.addSeries("A", values + "1");
+    chart.shadowSize = 0;
+    chart.labelColor = 0xFF000000;  // wholly transparent: only the slices show
+    g = Surface(728, 325);            // the demo window's chart: a diameter of 285
+    Draw(g);
+    const std::vector<Call> polygons = g.Of(Op::FillPolygon);
+    ASSERT_EQ(polygons.size(), static_cast<std::size_t>(count + 1));
+    ASSERT_GT(polygons[0].points.size(), 400u);  // chords many turns round, not a wedge
+
+    // Real pixels: the fixture's pictures record their calls.
+    Picture::SurfaceFactory recording = Picture::SetSurfaceFactory(nullptr);
+    Picture ours(728, 325, 32), blank(728, 325, 32);
+    chart.pieChart(*ours.Graphics());
+    Picture::SetSurfaceFactory(std::move(recording));
+    QImage theirs = detail::PictureImage(blank).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter p(&theirs);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(Qt::NoPen);
+      for (const Call& c : polygons) {
+        QPolygonF polygon;
+        for (std::size_t i = 1; i + 1 < c.points.size(); i += 2)
+          polygon << QPointF(static_cast<qreal>(c.points[i]), static_cast<qreal>(c.points[i + 1]));
+        p.setBrush(QColor(RedOf(c.color), GreenOf(c.color), BlueOf(c.color)));
+        p.drawPolygon(polygon, Qt::OddEvenFill);
+      }
+    }
+    const QImage image = detail::PictureImage(ours).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0, far = 0, shown = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb u = image.pixel(x, y), v = theirs.pixel(x, y);
+        const int d = std::max({std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+        largest = std::max(largest, d);
+        far += d > 8;
+        shown += qAlpha(u) > 0;
+      }
+    }
+    EXPECT_GT(shown, 1000) << count;  // the ring of chords is drawn
+    EXPECT_LE(far, count > 2 ? 200 : 0) << count;
+    if (count == 2) EXPECT_LE(largest, 8);
+  }
 }

@@ -176,6 +176,72 @@ TEST(CoverageExact, HostileShapesShadeEachPixelByTheExactAreaTheirFillRuleCovers
   }
 }
 
+// One filler fills a cancelling pie's slice again and again, in colour after colour, between
+// fills of shapes that differ from it only by a rule, an opacity, an image size, the order of
+// the corners or a corner moved a hair: every fill shades each pixel by the exact coverage of
+// the shape it was given, in its own colour, however many fills came before, also where the
+// image cuts it off.
+TEST(CoverageExact, AShapeFilledAgainShadesAsTheShapeItIsWhateverCameBefore) {
+  const std::vector<PointF> slice = ChordStar(15, 15, 13, 40, 33.37);
+  std::vector<PointF> moved = slice, reversed = slice;
+  moved[20].x += 1.0 / 1024;
+  std::reverse(reversed.begin(), reversed.end());
+  const struct Step {
+    const std::vector<PointF>* polygon;
+    FillRule rule;
+    int opacity, size;
+  } steps[] = {
+      {&slice, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 30}, {&slice, FillRule::NonZero, 255, 30},
+      {&slice, FillRule::NonZero, 255, 30}, {&slice, FillRule::OddEven, 128, 30}, {&slice, FillRule::OddEven, 255, 30},
+      {&moved, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 26}, {&slice, FillRule::OddEven, 255, 26},
+      {&slice, FillRule::OddEven, 255, 30},
+      {&reversed, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 30},
+  };
+  const std::uint32_t colours[] = {0x0000FF, 0xFF0000, 0x00FF00};
+  detail::CoverageFiller filler;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    const std::uint32_t colour = colours[i % 3];
+    QImage image(s.size, s.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    filler.Fill({image.bits(), image.bytesPerLine(), s.size, s.size, true}, *s.polygon, s.rule, colour, s.opacity);
+    int wrong = 0;
+    for (int y = 0; y < s.size; ++y) {
+      for (int x = 0; x < s.size; ++x) {
+        const auto expected = static_cast<double>(s.opacity * ExactCoverage(*s.polygon, s.rule, x, y));
+        const QRgb px = image.pixel(x, y);
+        // Premultiplied, the colour's one full channel equals the alpha; the others stay 0.
+        const int channel = colour == 0xFF0000 ? qRed(px) : colour == 0x00FF00 ? qGreen(px) : qBlue(px);
+        const bool right = std::fabs(qAlpha(px) - expected) <= 1.01 && channel == qAlpha(px) &&
+                           qRed(px) + qGreen(px) + qBlue(px) == channel;
+        if (!right && wrong++ < 3)
+          ADD_FAILURE() << "fill " << i << ": pixel " << x << ", " << y << " is " << std::hex << px << std::dec
+                        << ", the exact winding gives alpha " << expected;
+      }
+    }
+  }
+}
+
+// Filling the same shape again costs compositing its pixels, not working out its cells again: a
+// thousand fills of a slice that winds round many times take no more cell work than two.
+TEST(CoverageExact, RepeatedFillsOfOneShapeWorkOutItsCellsOnce) {
+  const std::vector<PointF> slice = ChordStar(60, 60, 55, 200, 35.087);
+  QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  const detail::PixelRows rows{image.bits(), image.bytesPerLine(), 120, 120, true};
+  detail::CoverageFiller filler;
+  filler.Fill(rows, slice, FillRule::OddEven, 0x0000FF);
+  const std::uint64_t once = filler.CellsResolved();
+  ASSERT_GT(once, 1000u);
+  for (std::uint32_t i = 0; i < 1000; ++i) filler.Fill(rows, slice, FillRule::OddEven, 0x10203 * i);
+  EXPECT_LE(filler.CellsResolved(), 2 * once);
+  // Another shape in between is worked out as itself, and the slice after it again at most once.
+  filler.Fill(rows, Star(60, 60, 50, 7, 3), FillRule::OddEven, 0x00FF00);
+  const std::uint64_t before = filler.CellsResolved();
+  for (std::uint32_t i = 0; i < 100; ++i) filler.Fill(rows, slice, FillRule::OddEven, 0x30201 * i);
+  EXPECT_LE(filler.CellsResolved() - before, 2 * once);
+}
+
 // The reference itself, on areas known by hand: a pixel wound twice is empty under odd-even, and
 // one half wound twice, half not at all, counts as once wound.
 TEST(CoverageExact, TheReferenceKnowsAreasByHand) {
