@@ -91,6 +91,16 @@ class Compositor {
     }
   }
 
+  // The two spans of one pixel and the full span between them that a steep line's row is: the
+  // hottest loop of a line chart, where the general span's tests cost more than the pixels.
+  // The left pixel is never empty; the right one may be.
+  [[gnu::always_inline]] void WriteSteepRow(std::uint32_t* row, int left, std::uint32_t leftCoverage, int right,
+                                            std::uint32_t rightCoverage) {
+    Shade(row[left], leftCoverage);
+    for (int x = left + 1; x < right; ++x) row[x] = source_;
+    if (rightCoverage > 0) Shade(row[right], rightCoverage);
+  }
+
   // The same span on each row from s.y down to bottom: a box, as bars are, without the tests
   // of each span on each row.
   void WriteDown(Span s, int bottom) {
@@ -143,6 +153,15 @@ class Compositor {
     high = (high + (high >> 8) + 0x80) >> 8;
     pixels = tint + (reinterpret_cast<U32x4>(low) | (reinterpret_cast<U32x4>(high) << 8));
     std::memcpy(px, &pixels, sizeof pixels);
+  }
+
+  // A coverage above 0.
+  [[gnu::always_inline]] void Shade(std::uint32_t& px, std::uint32_t coverage) const {
+    if (coverage >= 255) {
+      px = source_;
+    } else {
+      Blend(px, coverage);
+    }
   }
 
   // A coverage between 0 and 255, exclusive.

@@ -231,20 +231,23 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   down.Load();
   up.Load();
   minY_ = polygon[first].y, maxY_ = polygon[last].y;
-  const std::size_t cells = std::max<std::size_t>(cells_.size(), static_cast<std::size_t>(columns_));
-  cells_.resize(cells, 0.0f);
-  touched_.resize(std::max(touched_.size(), words_), 0);
-  covers_.resize(std::max(covers_.size(), static_cast<std::size_t>(columns_)));
+  // A line chart fills millions of these: the buffers grow only when a shape is wider.
+  const auto columns = static_cast<std::size_t>(columns_);
+  if (cells_.size() < columns) cells_.resize(columns, 0.0f);
+  if (touched_.size() < words_) touched_.resize(words_, 0);
+  if (covers_.size() < columns) covers_.resize(columns);
   if (rowFirst_.empty()) {
     rowFirst_.assign(1, INT_MAX);
     rowLast_.assign(1, -1);
   }
+  // The row steps are inlined here: a line chart fills millions of these shapes, each a few
+  // runs of rows, and the calls between the steps cost as much as the rows.
   int y = top;
   while (y < bottom) y = ConvexRow(out, down, up, y, bottom, opacity);
 }
 
 // Fills row y, or a run of rows from it, and answers the row to go on with.
-int CoverageFiller::ConvexRow(Compositor& out, Side& down, Side& up, int y, int bottom, int opacity) {
+[[gnu::always_inline]] inline int CoverageFiller::ConvexRow(Compositor& out, Side& down, Side& up, int y, int bottom, int opacity) {
   const double minY = minY_, maxY = maxY_;
   down.Reach(std::max<double>(y, minY));
   up.Reach(std::max<double>(y, minY));
@@ -268,7 +271,7 @@ int CoverageFiller::ConvexRow(Compositor& out, Side& down, Side& up, int y, int 
 
 // The rows [e.y, end) of an opaque convex shape between two edges. Answers the first row it did
 // not fill: one where an edge crosses more than two columns, left to the general rows.
-int CoverageFiller::Run(Compositor& out, EdgePair e, int end) {
+[[gnu::always_inline]] inline int CoverageFiller::Run(Compositor& out, EdgePair e, int end) {
   if (e.xa + e.slopeA * 0.5 > e.xb + e.slopeB * 0.5) {
     std::swap(e.xa, e.xb);
     std::swap(e.slopeA, e.slopeB);
@@ -294,7 +297,7 @@ int CoverageFiller::Run(Compositor& out, EdgePair e, int end) {
 // of its column's left side, so its pixel is never empty; the right one may lie on the image's
 // right side, with no coverage. Shades are the area right of the edge's middle, with the parts
 // that stay the same for the whole run taken out.
-void CoverageFiller::SteepRows(Compositor& out, EdgePair& e, int end, int cellA, int cellB) {
+[[gnu::always_inline]] inline void CoverageFiller::SteepRows(Compositor& out, EdgePair& e, int end, int cellA, int cellB) {
   const double shadeA = (cellA + 1 - 0.5 * e.slopeA) * 255 + 0.5, shadeB = (0.5 * e.slopeB - cellB) * 255 + 0.5;
   // The rows the run lasts: until an edge would leave its column. Counted from the first row's
   // x, the count may miss the row where an edge just touches its column's side by a rounding;
@@ -311,9 +314,8 @@ void CoverageFiller::SteepRows(Compositor& out, EdgePair& e, int end, int cellA,
   Compositor pixels = out;
   EdgePair edges = e;
   for (std::uint32_t* row = pixels.Row(edges.y); edges.y <= last; edges.Step(), row = pixels.Next(row)) {
-    pixels.Write(row, {edges.y, cellA, cellA + 1, static_cast<std::uint32_t>(shadeA - edges.xa * 255)});
-    pixels.Write(row, {edges.y, cellA + 1, cellB});
-    pixels.Write(row, {edges.y, cellB, cellB + 1, static_cast<std::uint32_t>(shadeB + edges.xb * 255)});
+    pixels.WriteSteepRow(row, cellA, static_cast<std::uint32_t>(shadeA - edges.xa * 255), cellB,
+                         static_cast<std::uint32_t>(shadeB + edges.xb * 255));
   }
   e = edges;
 }
