@@ -374,6 +374,8 @@ TEST_F(PieChartTest, ACancellingPieShowsItsPolygonsAsThePainterFillsThemOddEven)
     }
     EXPECT_GT(shown, 1000) << count;  // the ring of chords is drawn
     EXPECT_LE(far, count > 2 ? 200 : 0) << count;
-    if (count == 2) EXPECT_LE(largest, 8);
+    if (count == 2) {
+      EXPECT_LE(largest, 8);
+    }
   }
 }
