@@ -91,14 +91,20 @@ class Compositor {
     }
   }
 
-  // The two spans of one pixel and the full span between them that a steep line's row is: the
-  // hottest loop of a line chart, where the general span's tests cost more than the pixels.
-  // The left pixel is never empty; the right one may be.
-  [[gnu::always_inline]] void WriteSteepRow(std::uint32_t* row, int left, std::uint32_t leftCoverage, int right,
-                                            std::uint32_t rightCoverage) {
-    Shade(row[left], leftCoverage);
-    for (int x = left + 1; x < right; ++x) row[x] = source_;
-    if (rightCoverage > 0) Shade(row[right], rightCoverage);
+  // Rows [y, end) of a steep line: each the span of its left pixel, the full span up to its
+  // right pixel and the span of that one, the two shades given by shades() row after row. The
+  // hottest loop of a line chart: the compositor's state is held in locals, which no pixel
+  // written can alias, so it stays in registers. The left pixel is never empty; the right one
+  // may be.
+  template <class Shades>
+  [[gnu::always_inline]] void WriteSteepRows(int y, int end, int left, int right, Shades shades) const {
+    const Compositor local = *this;
+    for (std::uint32_t* row = local.Row(y); y < end; ++y, row = local.Next(row)) {
+      const auto [leftCoverage, rightCoverage] = shades();
+      local.Shade(row[left], leftCoverage);
+      for (int x = left + 1; x < right; ++x) row[x] = local.source_;
+      if (rightCoverage > 0) local.Shade(row[right], rightCoverage);
+    }
   }
 
   // The same span on each row from s.y down to bottom: a box, as bars are, without the tests

@@ -309,15 +309,15 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   };
   const double fit = std::min({rowsIn(e.xa, e.slopeA, cellA), rowsIn(e.xb, e.slopeB, cellB), end - e.y - 1.0});
   const int last = e.y + static_cast<int>(std::max(fit, 0.0));
-  // Copies of their own, which no pixel written can alias, so they stay in registers. Both
-  // shades stay above 0.5 less a rounding for the whole run, so they convert as they are.
-  Compositor pixels = out;
-  EdgePair edges = e;
-  for (std::uint32_t* row = pixels.Row(edges.y); edges.y <= last; edges.Step(), row = pixels.Next(row)) {
-    pixels.WriteSteepRow(row, cellA, static_cast<std::uint32_t>(shadeA - edges.xa * 255), cellB,
-                         static_cast<std::uint32_t>(shadeB + edges.xb * 255));
-  }
-  e = edges;
+  // Both shades stay above 0.5 less a rounding for the whole run, so they convert as they are.
+  double xa = e.xa, xb = e.xb;
+  const double slopeA = e.slopeA, slopeB = e.slopeB;
+  out.WriteSteepRows(e.y, last + 1, cellA, cellB, [&] {
+    const auto shades = std::pair{static_cast<std::uint32_t>(shadeA - xa * 255), static_cast<std::uint32_t>(shadeB + xb * 255)};
+    xa += slopeA, xb += slopeB;
+    return shades;
+  });
+  e = {xa, slopeA, xb, slopeB, last + 1};
 }
 
 namespace {
