@@ -52,6 +52,9 @@ class TintCache {
   std::size_t next_ = 0;
 };
 
+// The coverages of a steep line's two shaded pixels on one row, left and right (0 to 255).
+using ShadePair = std::int32_t __attribute__((vector_size(8)));
+
 class Compositor {
  public:
   // Writes only wholly covered spans: blending needs the colour's tints.
@@ -94,13 +97,29 @@ class Compositor {
   // Rows [y, end) of a steep line: each the span of its left pixel, the full span up to its
   // right pixel and the span of that one, the two shades given by shades() row after row. The
   // hottest loop of a line chart: the compositor's state is held in locals, which no pixel
-  // written can alias, so it stays in registers. The left pixel is never empty; the right one
-  // may be.
+  // written can alias, so it stays in registers, and on premultiplied rows both shaded pixels
+  // go through one vector blend. The left pixel is never empty; the right one may be, and may
+  // then lie just past the image's last column.
   template <class Shades>
   [[gnu::always_inline]] void WriteSteepRows(int y, int end, int left, int right, Shades shades) const {
     const Compositor local = *this;
-    for (std::uint32_t* row = local.Row(y); y < end; ++y, row = local.Next(row)) {
-      const auto [leftCoverage, rightCoverage] = shades();
+    std::uint32_t* row = local.Row(y);
+    if (local.rows_.premultiplied && right < local.rows_.width && local.tints_ != kNoTints.byCoverage.data()) {
+      for (; y < end; ++y, row = local.Next(row)) {
+        const ShadePair shade = shades();
+        for (int x = left + 1; x < right; ++x) row[x] = local.source_;
+        // A blend at full coverage gives the colour and at none the pixel, exactly: no tests.
+        const auto l = static_cast<std::uint32_t>(std::clamp(shade[0], 0, 255)),
+                   r = static_cast<std::uint32_t>(std::clamp(shade[1], 0, 255));
+        const U32x4 pixels = {row[left], row[right], 0, 0};
+        const U32x4 blended = local.BlendLanes(pixels, U32x4{l, r, 0, 0}, U32x4{local.tints_[l], local.tints_[r], 0, 0});
+        row[left] = blended[0], row[right] = blended[1];
+      }
+      return;
+    }
+    for (; y < end; ++y, row = local.Next(row)) {
+      const ShadePair shade = shades();
+      const auto leftCoverage = static_cast<std::uint32_t>(shade[0]), rightCoverage = static_cast<std::uint32_t>(shade[1]);
       local.Shade(row[left], leftCoverage);
       for (int x = left + 1; x < right; ++x) row[x] = local.source_;
       if (rightCoverage > 0) local.Shade(row[right], rightCoverage);
@@ -143,22 +162,28 @@ class Compositor {
   }
 
   // Four pixels of a premultiplied row, each by its own coverage (0 to 255), as Blend and the
-  // plain writes would leave them: ByteMul's two channels to a word become one channel to a
-  // 16-bit lane, where each product and its rounding fit as they fit in the word.
-  using U32x4 = std::uint32_t __attribute__((vector_size(16)));
-  using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+  // plain writes would leave them.
   [[gnu::always_inline]] void Blend4(std::uint32_t* px, const std::uint8_t* covers) const {
-    const U32x4 inverse = {255u - covers[0], 255u - covers[1], 255u - covers[2], 255u - covers[3]};
-    const U32x4 tint = {tints_[covers[0]], tints_[covers[1]], tints_[covers[2]], tints_[covers[3]]};
     U32x4 pixels;
     std::memcpy(&pixels, px, sizeof pixels);
+    pixels = BlendLanes(pixels, U32x4{covers[0], covers[1], covers[2], covers[3]},
+                        U32x4{tints_[covers[0]], tints_[covers[1]], tints_[covers[2]], tints_[covers[3]]});
+    std::memcpy(px, &pixels, sizeof pixels);
+  }
+
+  // Premultiplied pixels, each blended by the coverage (0 to 255) in its lane, whose tint is in
+  // the same lane of tint: ByteMul's two channels to a word become one channel to a 16-bit
+  // lane, where each product and its rounding fit as they fit in the word.
+  using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+  using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+  [[gnu::always_inline]] static U32x4 BlendLanes(U32x4 pixels, U32x4 coverage, U32x4 tint) {
+    const U32x4 inverse = 255u - coverage;
     const auto scale = reinterpret_cast<U16x8>(inverse | (inverse << 16));
     auto low = reinterpret_cast<U16x8>(pixels & 0xFF00FFu) * scale;
     auto high = reinterpret_cast<U16x8>((pixels >> 8) & 0xFF00FFu) * scale;
     low = (low + (low >> 8) + 0x80) >> 8;
     high = (high + (high >> 8) + 0x80) >> 8;
-    pixels = tint + (reinterpret_cast<U32x4>(low) | (reinterpret_cast<U32x4>(high) << 8));
-    std::memcpy(px, &pixels, sizeof pixels);
+    return tint + (reinterpret_cast<U32x4>(low) | (reinterpret_cast<U32x4>(high) << 8));
   }
 
   // A coverage above 0.

@@ -309,15 +309,17 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   };
   const double fit = std::min({rowsIn(e.xa, e.slopeA, cellA), rowsIn(e.xb, e.slopeB, cellB), end - e.y - 1.0});
   const int last = e.y + static_cast<int>(std::max(fit, 0.0));
-  // Both shades stay above 0.5 less a rounding for the whole run, so they convert as they are.
-  double xa = e.xa, xb = e.xb;
-  const double slopeA = e.slopeA, slopeB = e.slopeB;
+  // Both shades stay above 0.5 less a rounding for the whole run, so they convert as they are;
+  // the two edges step side by side in one vector.
+  using F64x2 = double __attribute__((vector_size(16)));
+  F64x2 x = {e.xa, e.xb};
+  const F64x2 slope = {e.slopeA, e.slopeB}, base = {shadeA, shadeB}, scale = {-255.0, 255.0};
   out.WriteSteepRows(e.y, last + 1, cellA, cellB, [&] {
-    const auto shades = std::pair{static_cast<std::uint32_t>(shadeA - xa * 255), static_cast<std::uint32_t>(shadeB + xb * 255)};
-    xa += slopeA, xb += slopeB;
+    const auto shades = __builtin_convertvector(base + x * scale, raster::ShadePair);
+    x += slope;
     return shades;
   });
-  e = {xa, slopeA, xb, slopeB, last + 1};
+  e = {x[0], slope[0], x[1], slope[1], last + 1};
 }
 
 namespace {
