@@ -95,28 +95,21 @@ class Compositor {
   }
 
   // Rows [y, end) of a steep line: each the span of its left pixel, the full span up to its
-  // right pixel and the span of that one, the two shades given by shades() row after row. The
-  // hottest loop of a line chart: the compositor's state is held in locals, which no pixel
-  // written can alias, so it stays in registers, and on premultiplied rows both shaded pixels
-  // go through one vector blend. The left pixel is never empty; the right one may be, and may
-  // then lie just past the image's last column.
+  // right pixel and the span of that one, the two shades given by shades() row after row, which
+  // it hands back with the rows stepped. The hottest loop of a line chart: the compositor's
+  // state is held in locals, which no pixel written can alias, so it stays in registers. The
+  // left pixel is never empty; the right one may be, and may then lie just past the image's
+  // last column.
   template <class Shades>
-  [[gnu::always_inline]] void WriteSteepRows(int y, int end, int left, int right, Shades shades) const {
+  [[gnu::always_inline]] Shades WriteSteepRows(int y, int end, int left, int right, Shades shades) const {
+    if (rows_.premultiplied && right < rows_.width) {
+      // Thin lines have one or two full pixels between the shaded ones: no fill loop for them.
+      if (right - left == 2) return SteepPairs<1>(y, end, left, right, shades);
+      if (right - left == 3) return SteepPairs<2>(y, end, left, right, shades);
+      return SteepPairs<-1>(y, end, left, right, shades);
+    }
     const Compositor local = *this;
     std::uint32_t* row = local.Row(y);
-    if (local.rows_.premultiplied && right < local.rows_.width && local.tints_ != kNoTints.byCoverage.data()) {
-      for (; y < end; ++y, row = local.Next(row)) {
-        const ShadePair shade = shades();
-        for (int x = left + 1; x < right; ++x) row[x] = local.source_;
-        // A blend at full coverage gives the colour and at none the pixel, exactly: no tests.
-        const auto l = static_cast<std::uint32_t>(std::clamp(shade[0], 0, 255)),
-                   r = static_cast<std::uint32_t>(std::clamp(shade[1], 0, 255));
-        const U32x4 pixels = {row[left], row[right], 0, 0};
-        const U32x4 blended = local.BlendLanes(pixels, U32x4{l, r, 0, 0}, U32x4{local.tints_[l], local.tints_[r], 0, 0});
-        row[left] = blended[0], row[right] = blended[1];
-      }
-      return;
-    }
     for (; y < end; ++y, row = local.Next(row)) {
       const ShadePair shade = shades();
       const auto leftCoverage = static_cast<std::uint32_t>(shade[0]), rightCoverage = static_cast<std::uint32_t>(shade[1]);
@@ -124,6 +117,7 @@ class Compositor {
       for (int x = left + 1; x < right; ++x) row[x] = local.source_;
       if (rightCoverage > 0) local.Shade(row[right], rightCoverage);
     }
+    return shades;
   }
 
   // The same span on each row from s.y down to bottom: a box, as bars are, without the tests
@@ -152,6 +146,40 @@ class Compositor {
  private:
   static inline const Tints kNoTints{};
 
+  // Steep rows on premultiplied pixels, two rows at a time, their four shaded pixels in one
+  // vector blend; a last row on its own is blended twice from the same pixels and the same
+  // result stored twice. A blend at full coverage gives the colour and at none the pixel,
+  // exactly: no tests per pixel. kMiddle is the count of full pixels between the shaded ones,
+  // or -1 for any count.
+  template <int kMiddle, class Shades>
+  [[gnu::always_inline]] Shades SteepPairs(int y, int end, int left, int right, Shades shades) const {
+    const Compositor local = *this;
+    const U32x4 source = U32x4{} + local.source_;
+    auto fill = [&](std::uint32_t* at) {
+      if constexpr (kMiddle >= 0) {
+        for (int i = 1; i <= kMiddle; ++i) at[left + i] = local.source_;
+      } else {
+        for (int x = left + 1; x < right; ++x) at[x] = local.source_;
+      }
+    };
+    for (std::uint32_t* row = local.Row(y); y < end; y += 2) {
+      const bool pair = y + 1 < end;
+      const ShadePair first = shades(), second = pair ? shades() : first;
+      std::uint32_t* below = pair ? local.Next(row) : row;
+      fill(row);
+      fill(below);
+      U32x4 coverage = {static_cast<std::uint32_t>(first[0]), static_cast<std::uint32_t>(first[1]),
+                        static_cast<std::uint32_t>(second[0]), static_cast<std::uint32_t>(second[1])};
+      coverage = coverage > 255u ? U32x4{} + 255u : coverage;
+      const U32x4 pixels = {row[left], row[right], below[left], below[right]};
+      const U32x4 blended = MulLanes(source, coverage) + MulLanes(pixels, 255u - coverage);
+      row[left] = blended[0], row[right] = blended[1];
+      below[left] = blended[2], below[right] = blended[3];
+      row = local.Next(below);
+    }
+    return shades;
+  }
+
   // Four pixels to a store: a pie's slices and wide bars fill rows of hundreds of pixels, and a
   // plain fill loop stores them one by one.
   [[gnu::always_inline]] void Fill(std::uint32_t* at, std::size_t count) const {
@@ -166,24 +194,24 @@ class Compositor {
   [[gnu::always_inline]] void Blend4(std::uint32_t* px, const std::uint8_t* covers) const {
     U32x4 pixels;
     std::memcpy(&pixels, px, sizeof pixels);
-    pixels = BlendLanes(pixels, U32x4{covers[0], covers[1], covers[2], covers[3]},
-                        U32x4{tints_[covers[0]], tints_[covers[1]], tints_[covers[2]], tints_[covers[3]]});
+    const U32x4 coverage = {covers[0], covers[1], covers[2], covers[3]};
+    pixels = U32x4{tints_[covers[0]], tints_[covers[1]], tints_[covers[2]], tints_[covers[3]]} +
+             MulLanes(pixels, 255u - coverage);
     std::memcpy(px, &pixels, sizeof pixels);
   }
 
-  // Premultiplied pixels, each blended by the coverage (0 to 255) in its lane, whose tint is in
-  // the same lane of tint: ByteMul's two channels to a word become one channel to a 16-bit
-  // lane, where each product and its rounding fit as they fit in the word.
+  // ByteMul of each lane's pixel by the same lane's factor (0 to 255): its two channels to a
+  // word become one channel to a 16-bit lane, where each product and its rounding fit as they
+  // fit in the word.
   using U32x4 = std::uint32_t __attribute__((vector_size(16)));
   using U16x8 = std::uint16_t __attribute__((vector_size(16)));
-  [[gnu::always_inline]] static U32x4 BlendLanes(U32x4 pixels, U32x4 coverage, U32x4 tint) {
-    const U32x4 inverse = 255u - coverage;
-    const auto scale = reinterpret_cast<U16x8>(inverse | (inverse << 16));
+  [[gnu::always_inline]] static U32x4 MulLanes(U32x4 pixels, U32x4 factor) {
+    const auto scale = reinterpret_cast<U16x8>(factor | (factor << 16));
     auto low = reinterpret_cast<U16x8>(pixels & 0xFF00FFu) * scale;
     auto high = reinterpret_cast<U16x8>((pixels >> 8) & 0xFF00FFu) * scale;
     low = (low + (low >> 8) + 0x80) >> 8;
     high = (high + (high >> 8) + 0x80) >> 8;
-    return tint + (reinterpret_cast<U32x4>(low) | (reinterpret_cast<U32x4>(high) << 8));
+    return reinterpret_cast<U32x4>(low) | (reinterpret_cast<U32x4>(high) << 8);
   }
 
   // A coverage above 0.

@@ -76,6 +76,23 @@ struct CoverageFiller::Side {
   }
 };
 
+namespace {
+
+// The two edges of a run of steep rows side by side in one vector, x at the row's top: each
+// call gives the row's two shades, the area right of the left edge's middle in its column and
+// left of the right edge's middle in its, and steps down a row.
+struct SteepEdges {
+  using F64x2 = double __attribute__((vector_size(16)));
+  F64x2 x, slope, base;
+  raster::ShadePair operator()() {
+    const auto shades = __builtin_convertvector(base + x * F64x2{-255.0, 255.0}, raster::ShadePair);
+    x += slope;
+    return shades;
+  }
+};
+
+}  // namespace
+
 // Two edges moving down row by row, x at the row's top: a's left of b's.
 struct CoverageFiller::EdgePair {
   double xa, slopeA, xb, slopeB;
@@ -270,8 +287,10 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
 }
 
 // The rows [e.y, end) of an opaque convex shape between two edges. Answers the first row it did
-// not fill: one where an edge crosses more than two columns, left to the general rows.
-[[gnu::always_inline]] inline int CoverageFiller::Run(Compositor& out, EdgePair e, int end) {
+// not fill: one where an edge crosses more than two columns, left to the general rows. A call of
+// its own: inlined into the shape's rows, its loops would share their registers with all of
+// the shape's state and keep spilling it.
+[[gnu::noinline]] int CoverageFiller::Run(Compositor& out, EdgePair e, int end) {
   if (e.xa + e.slopeA * 0.5 > e.xb + e.slopeB * 0.5) {
     std::swap(e.xa, e.xb);
     std::swap(e.slopeA, e.slopeB);
@@ -309,17 +328,10 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   };
   const double fit = std::min({rowsIn(e.xa, e.slopeA, cellA), rowsIn(e.xb, e.slopeB, cellB), end - e.y - 1.0});
   const int last = e.y + static_cast<int>(std::max(fit, 0.0));
-  // Both shades stay above 0.5 less a rounding for the whole run, so they convert as they are;
-  // the two edges step side by side in one vector.
-  using F64x2 = double __attribute__((vector_size(16)));
-  F64x2 x = {e.xa, e.xb};
-  const F64x2 slope = {e.slopeA, e.slopeB}, base = {shadeA, shadeB}, scale = {-255.0, 255.0};
-  out.WriteSteepRows(e.y, last + 1, cellA, cellB, [&] {
-    const auto shades = __builtin_convertvector(base + x * scale, raster::ShadePair);
-    x += slope;
-    return shades;
-  });
-  e = {x[0], slope[0], x[1], slope[1], last + 1};
+  // Both shades stay above 0.5 less a rounding for the whole run, so they convert as they are.
+  const SteepEdges after = out.WriteSteepRows(e.y, last + 1, cellA, cellB,
+                                              SteepEdges{{e.xa, e.xb}, {e.slopeA, e.slopeB}, {shadeA, shadeB}});
+  e = {after.x[0], e.slopeA, after.x[1], e.slopeB, last + 1};
 }
 
 namespace {

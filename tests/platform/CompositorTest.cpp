@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "platform/raster/Compositor.h"
@@ -100,6 +101,64 @@ TEST(Compositor, ABoxOfPartlyCoveredSpansBlendsEveryRow) {
   QPainter(&theirs).fillRect(QRect(1, 1, 4, 4), QColor(0, 0, 0, 100));
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x) EXPECT_NEAR(qRed(ours.pixel(x, y)), qRed(theirs.pixel(x, y)), 1) << x << ", " << y;
+}
+
+// A steep line's rows, written two at a time in one vector blend, come out as the same
+// coverages written span by span (held against the painter above): for thin and wide lines,
+// odd and even counts of rows, a right pixel at the image's last column or just past it, and
+// shades at and beyond the ends of the scale, over pixels that differ from one to the next.
+TEST(Compositor, SteepRowsComeOutAsTheirSpansWrittenOneByOne) {
+  struct Shades {
+    std::vector<raster::ShadePair> rows;
+    std::size_t next = 0;
+    raster::ShadePair operator()() { return rows[next++]; }
+  };
+  const struct {
+    const char* name;
+    int left, right, rows;
+  } cases[] = {
+      {"adjacent pixels", 3, 4, 5},   {"one full pixel", 3, 5, 6},      {"two full pixels", 2, 5, 7},
+      {"four full pixels", 1, 6, 4},  {"a single row", 4, 6, 1},        {"right pixel in the last column", 12, 15, 5},
+      {"right pixel past the image", 13, 16, 4},
+  };
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> shade(0, 255), byte(0, 255);
+  for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+    for (const auto& c : cases) {
+      QImage ours(16, 10, format);
+      for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+          const int alpha = byte(random);
+          ours.setPixel(x, y, qPremultiply(qRgba(byte(random), byte(random), byte(random), alpha)));
+        }
+      if (format == QImage::Format_ARGB32) ours = ours.convertToFormat(QImage::Format_ARGB32_Premultiplied).convertToFormat(format);
+      QImage theirs = ours;
+      Shades shades;
+      for (int i = 0; i < c.rows; ++i) shades.rows.push_back(raster::ShadePair{shade(random), shade(random)});
+      shades.rows[0] = raster::ShadePair{255, 0};
+      if (c.rows > 2) shades.rows[2] = raster::ShadePair{1, 254};
+      if (c.rows > 3) shades.rows[3] = raster::ShadePair{300, -5};  // past the scale's ends: full coverage
+      // A right pixel past the image is always an empty one.
+      if (c.right >= ours.width())
+        for (raster::ShadePair& row : shades.rows) row[1] = 0;
+      raster::TintCache tints;
+      const raster::Tints& colour = tints.For(0xFF3080C0u);
+      const Shades after = Compositor(Rows(ours), colour).WriteSteepRows(2, 2 + c.rows, c.left, c.right, shades);
+      EXPECT_EQ(after.next, shades.rows.size()) << c.name << ": each row's shades are taken once";
+      Compositor spans(Rows(theirs), colour);
+      for (int i = 0; i < c.rows; ++i) {
+        const auto coverage = [](int s) { return s < 0 ? 255u : static_cast<std::uint32_t>(s); };
+        const raster::ShadePair s = shades.rows[static_cast<std::size_t>(i)];
+        spans.Write({2 + i, c.left, c.left + 1, coverage(s[0])});
+        spans.Write({2 + i, c.left + 1, c.right});
+        if (c.right < theirs.width()) spans.Write({2 + i, c.right, c.right + 1, coverage(s[1])});
+      }
+      for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+          EXPECT_EQ(ours.pixel(x, y), theirs.pixel(x, y))
+              << c.name << ", format " << format << ", pixel " << x << ", " << y;
+    }
+  }
 }
 
 }  // namespace
