@@ -45,13 +45,19 @@ void BlendGlyph(const GlyphRows& r) {
   }
 }
 
-// A step's two blocks of four, each blended with the mask row at keep and tint.
-void Blend8(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
-  const __m128i a = Blend4(Load(row), keep, tint), b = Blend4(Load(row + 4), keep + 16, tint + 4);
-  Store(row, a), Store(row + 4, b);
+// A step's first block of four, or both its blocks, each blended with the mask row at keep and
+// tint.
+template <int kBlocks>
+void BlendStep(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
+  const __m128i a = Blend4(Load(row), keep, tint);
+  if constexpr (kBlocks == 2) Store(row + 4, Blend4(Load(row + 4), keep + 16, tint + 4));
+  Store(row, a);
 }
 
-void BlendPair(const PairRows& r) {
+// kBlocks is 1 where the glyph and its shadow lie within the step's first four pixels: the block
+// after them would blend padding of no coverage alone.
+template <int kBlocks>
+void BlendPairBlocks(const PairRows& r) {
   // A whole step at each row, as the wider kernels take it: the glyph's first row alone, each row
   // after over the shadow's row above it (dx pixels on, its first pixels reading the padding before),
   // and the shadow's last row alone. Where neither reaches, a block reads padding of no coverage,
@@ -63,18 +69,33 @@ void BlendPair(const PairRows& r) {
   const std::uint32_t* tint = r.tint;
   const std::uint16_t* shadowKeep = keep - 4 * r.dx;
   const std::uint32_t* shadowTint = r.shadowTint - r.dx;
-  Blend8(row, keep, tint);
+  BlendStep<kBlocks>(row, keep, tint);
   for (std::ptrdiff_t y = 1; y < rows; ++y) {
     row = Row(row, stride, 1);
     keep += 4 * kStep, tint += kStep;
     // Both blocks' two blends, interleaved: four independent chains.
-    __m128i a = Load(row), b = Load(row + 4);
-    a = Blend4(a, shadowKeep, shadowTint), b = Blend4(b, shadowKeep + 16, shadowTint + 4);
-    a = Blend4(a, keep, tint), b = Blend4(b, keep + 16, tint + 4);
-    Store(row, a), Store(row + 4, b);
+    __m128i a = Load(row);
+    a = Blend4(a, shadowKeep, shadowTint);
+    if constexpr (kBlocks == 2) {
+      __m128i b = Load(row + 4);
+      b = Blend4(b, shadowKeep + 16, shadowTint + 4);
+      a = Blend4(a, keep, tint), b = Blend4(b, keep + 16, tint + 4);
+      Store(row + 4, b);
+    } else {
+      a = Blend4(a, keep, tint);
+    }
+    Store(row, a);
     shadowKeep += 4 * kStep, shadowTint += kStep;
   }
-  Blend8(Row(row, stride, 1), shadowKeep, shadowTint);
+  BlendStep<kBlocks>(Row(row, stride, 1), shadowKeep, shadowTint);
+}
+
+void BlendPair(const PairRows& r) {
+  if (r.width + r.dx <= 4) {
+    BlendPairBlocks<1>(r);
+  } else {
+    BlendPairBlocks<2>(r);
+  }
 }
 
 void BlendGlyphs(const GlyphRows* glyphs, int count) {
