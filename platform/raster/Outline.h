@@ -23,8 +23,11 @@ inline bool Convex(const std::vector<PointF>& corners) {
   const std::size_t n = corners.size();
   if (n < 3) return false;
   int turn = 0, ySign = 0, yChanges = 0;
+  // The corner after i, without a division: a line chart asks this of millions of outlines.
+  auto after = [n](std::size_t i) { return i + 1 == n ? 0 : i + 1; };
   for (std::size_t i = 0; i < n; ++i) {
-    const PointF a = corners[i], b = corners[(i + 1) % n], c = corners[(i + 2) % n];
+    const std::size_t j = after(i);
+    const PointF a = corners[i], b = corners[j], c = corners[after(j)];
     const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
     const int t = ConvexSign(cross);
     if (t == 0 && (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) < 0) return false;
@@ -40,7 +43,7 @@ inline bool Convex(const std::vector<PointF>& corners) {
   }
   // The count above misses the change between the last and the first edge going up or down.
   for (std::size_t i = 0; i < n; ++i) {
-    const int dy = ConvexSign(corners[(i + 1) % n].y - corners[i].y);
+    const int dy = ConvexSign(corners[after(i)].y - corners[i].y);
     if (dy != 0) {
       if (dy != ySign) ++yChanges;
       break;
