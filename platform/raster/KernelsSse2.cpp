@@ -45,13 +45,10 @@ void BlendGlyph(const GlyphRows& r) {
   }
 }
 
-// A step's first block of four, or both its blocks, each blended with the mask row at keep and
-// tint.
+// The first kBlocks blocks of four of a step, blended with the mask row at keep and tint.
 template <int kBlocks>
 void BlendStep(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
-  const __m128i a = Blend4(Load(row), keep, tint);
-  if constexpr (kBlocks == 2) Store(row + 4, Blend4(Load(row + 4), keep + 16, tint + 4));
-  Store(row, a);
+  for (int b = 0; b < kBlocks; ++b) Store(row + 4 * b, Blend4(Load(row + 4 * b), keep + 16 * b, tint + 4 * b));
 }
 
 // kBlocks is 1 where the glyph and its shadow lie within the step's first four pixels: the block
@@ -73,18 +70,12 @@ void BlendPairBlocks(const PairRows& r) {
   for (std::ptrdiff_t y = 1; y < rows; ++y) {
     row = Row(row, stride, 1);
     keep += 4 * kStep, tint += kStep;
-    // Both blocks' two blends, interleaved: four independent chains.
-    __m128i a = Load(row);
-    a = Blend4(a, shadowKeep, shadowTint);
-    if constexpr (kBlocks == 2) {
-      __m128i b = Load(row + 4);
-      b = Blend4(b, shadowKeep + 16, shadowTint + 4);
-      a = Blend4(a, keep, tint), b = Blend4(b, keep + 16, tint + 4);
-      Store(row + 4, b);
-    } else {
-      a = Blend4(a, keep, tint);
+    // Each block the shadow's blend, then the glyph's; the blocks are independent chains.
+    for (int b = 0; b < kBlocks; ++b) {
+      std::uint32_t* at = row + 4 * b;
+      const __m128i shadowed = Blend4(Load(at), shadowKeep + 16 * b, shadowTint + 4 * b);
+      Store(at, Blend4(shadowed, keep + 16 * b, tint + 4 * b));
     }
-    Store(row, a);
     shadowKeep += 4 * kStep, shadowTint += kStep;
   }
   BlendStep<kBlocks>(Row(row, stride, 1), shadowKeep, shadowTint);
