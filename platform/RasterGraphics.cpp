@@ -408,15 +408,23 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   detail::BoxF reach = Around(size.width(), size.height(), px ? static_cast<double>(kGuard) : kPainterMargin);
   reach.left -= d(pw), reach.top -= d(ph);
   detail::PointF a{d(x1), d(y1)}, b{d(x2), d(y2)};
+  bool cut = false;
   for (const detail::PointF q : {a, b}) {
     if (q.x >= reach.left && q.x <= reach.right && q.y >= reach.top && q.y <= reach.bottom) continue;
     const long double r = ratio;
     long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
     if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
     a = {static_cast<double>(ax), static_cast<double>(ay)}, b = {static_cast<double>(bx), static_cast<double>(by)};
+    cut = true;
     break;
   }
   detail::SweptPenOutline(a, b, d(pw), d(ph), impl_->outline);
+  // Whole-pixel ends apart in both directions, and a whole-pixel pen, sweep a hexagon whose
+  // corners are exact and distinct and whose every turn goes the same way.
+  if (px && ratio == 1 && !cut) {
+    impl_->filler.FillConvexPolygon(px->rows, impl_->outline, ForeColor & 0xFFFFFFu, 255 - AlphaOf(ForeColor));
+    return;
+  }
   impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
 }
 

@@ -54,6 +54,8 @@ class TintCache {
 
 // The coverages of a steep line's two shaded pixels on one row, left and right (0 to 255).
 using ShadePair = std::int32_t __attribute__((vector_size(8)));
+// Two rows' shades: the first row's left and right, then the second's.
+using ShadeQuad = std::int32_t __attribute__((vector_size(16)));
 
 class Compositor {
  public:
@@ -95,11 +97,11 @@ class Compositor {
   }
 
   // Rows [y, end) of a steep line: each the span of its left pixel, the full span up to its
-  // right pixel and the span of that one, the two shades given by shades() row after row, which
-  // it hands back with the rows stepped. The hottest loop of a line chart: the compositor's
-  // state is held in locals, which no pixel written can alias, so it stays in registers. The
-  // left pixel is never empty; the right one may be, and may then lie just past the image's
-  // last column.
+  // right pixel and the span of that one, the two shades given by shades() row after row, or by
+  // shades.Two() for two rows at once, which it hands back with the rows stepped. The hottest
+  // loop of a line chart: the compositor's state is held in locals, which no pixel written can
+  // alias, so it stays in registers. The left pixel is never empty; the right one may be, and
+  // may then lie just past the image's last column.
   template <class Shades>
   [[gnu::always_inline]] Shades WriteSteepRows(int y, int end, int left, int right, Shades shades) const {
     if (rows_.premultiplied && right < rows_.width) {
@@ -162,20 +164,26 @@ class Compositor {
         for (int x = left + 1; x < right; ++x) at[x] = local.source_;
       }
     };
-    for (std::uint32_t* row = local.Row(y); y < end; y += 2) {
-      const bool pair = y + 1 < end;
-      const ShadePair first = shades(), second = pair ? shades() : first;
-      std::uint32_t* below = pair ? local.Next(row) : row;
+    // Shades past the scale's ends, below 0 as well, are full coverage.
+    auto blend = [&](std::uint32_t* row, std::uint32_t* below, ShadeQuad shades4) {
       fill(row);
       fill(below);
-      U32x4 coverage = {static_cast<std::uint32_t>(first[0]), static_cast<std::uint32_t>(first[1]),
-                        static_cast<std::uint32_t>(second[0]), static_cast<std::uint32_t>(second[1])};
+      U32x4 coverage = reinterpret_cast<U32x4>(shades4);
       coverage = coverage > 255u ? U32x4{} + 255u : coverage;
       const U32x4 pixels = {row[left], row[right], below[left], below[right]};
       const U32x4 blended = MulLanes(source, coverage) + MulLanes(pixels, 255u - coverage);
       row[left] = blended[0], row[right] = blended[1];
       below[left] = blended[2], below[right] = blended[3];
+    };
+    std::uint32_t* row = local.Row(y);
+    for (; y + 1 < end; y += 2) {
+      std::uint32_t* below = local.Next(row);
+      blend(row, below, shades.Two());
       row = local.Next(below);
+    }
+    if (y < end) {
+      const ShadePair last = shades();
+      blend(row, row, __builtin_shufflevector(last, last, 0, 1, 0, 1));
     }
     return shades;
   }

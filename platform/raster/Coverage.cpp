@@ -84,10 +84,16 @@ namespace {
 struct SteepEdges {
   using F64x2 = double __attribute__((vector_size(16)));
   F64x2 x, slope, base;
-  raster::ShadePair operator()() {
-    const auto shades = __builtin_convertvector(base + x * F64x2{-255.0, 255.0}, raster::ShadePair);
+  F64x2 Next() {
+    const F64x2 shades = base + x * F64x2{-255.0, 255.0};
     x += slope;
     return shades;
+  }
+  raster::ShadePair operator()() { return __builtin_convertvector(Next(), raster::ShadePair); }
+  // Two rows at once, converted together.
+  raster::ShadeQuad Two() {
+    const F64x2 first = Next(), second = Next();
+    return __builtin_convertvector(__builtin_shufflevector(first, second, 0, 1, 2, 3), raster::ShadeQuad);
   }
 };
 
@@ -100,40 +106,42 @@ struct CoverageFiller::EdgePair {
   void Step() { ++y, xa += slopeA, xb += slopeB; }
 };
 
+namespace {
+
+bool Inside(const BoxF& outer, const BoxF& box) {
+  return box.left >= outer.left && box.top >= outer.top && box.right <= outer.right && box.bottom <= outer.bottom;
+}
+
+// The box around the corners; false when one of them is not a number or infinite.
+bool Bound(const std::vector<PointF>& shape, BoxF& box) {
+  box = {shape[0].x, shape[0].y, shape[0].x, shape[0].y};
+  for (const PointF& p : shape) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+    box.top = std::min(box.top, p.y), box.bottom = std::max(box.bottom, p.y);
+  }
+  return true;
+}
+
+}  // namespace
+
 void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& polygon, FillRule rule,
                           std::uint32_t rgb, int opacity) {
   if (polygon.size() < 3 || opacity <= 0 || target.bits == nullptr) return;
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
-  auto bound = [&](const std::vector<PointF>& shape) {
-    minX = maxX = shape[0].x, minY = maxY = shape[0].y;
-    for (const PointF& p : shape) {
-      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return true;
-  };
-  if (!bound(polygon)) return;
+  BoxF bounds;
+  if (!Bound(polygon, bounds)) return;
   // Far corners are cut off in long double first, so that the cells' doubles stay exact to far
   // below a pixel.
   const std::vector<PointF>* shape = &polygon;
   const BoxF guard{-kGuard, -kGuard, target.width + kGuard, target.height + kGuard};
-  if (minX < guard.left || minY < guard.top || maxX > guard.right || maxY > guard.bottom) {
+  if (!Inside(guard, bounds)) {
     cut_ = polygon;
     CutToBox(cut_, guard);
-    if (cut_.size() < 3 || !bound(cut_)) return;
+    if (cut_.size() < 3 || !Bound(cut_, bounds)) return;
     shape = &cut_;
   }
-  // Whole pixels that the shape can touch on the image.
-  left_ = static_cast<int>(std::clamp(std::floor(minX), 0.0, static_cast<double>(target.width)));
-  right_ = static_cast<int>(std::clamp(std::ceil(maxX), 0.0, static_cast<double>(target.width)));
-  const int top = static_cast<int>(std::clamp(std::floor(minY), 0.0, static_cast<double>(target.height)));
-  const int bottom = static_cast<int>(std::clamp(std::ceil(maxY), 0.0, static_cast<double>(target.height)));
-  if (left_ >= right_ || top >= bottom) return;
-
-  // A clamped edge may land on the cell just past the right edge and write one beyond it.
-  columns_ = right_ - left_ + 2;
-  words_ = (static_cast<std::size_t>(columns_) + 63) / 64;
+  int top = 0, bottom = 0;
+  if (!Place(target, bounds, top, bottom)) return;
   corners_.clear();
   for (const PointF& p : *shape)
     if (corners_.empty() || p.x != corners_.back().x || p.y != corners_.back().y) corners_.push_back(p);
@@ -147,6 +155,40 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
     last_.complete = recording_;
     recording_ = false;
   }
+}
+
+void CoverageFiller::FillConvexPolygon(const PixelRows& target, const std::vector<PointF>& corners,
+                                       std::uint32_t rgb, int opacity) {
+  if (corners.size() < 3 || opacity <= 0 || target.bits == nullptr) return;
+  BoxF bounds = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const PointF& p : corners) {
+    bounds.left = std::min(bounds.left, p.x), bounds.right = std::max(bounds.right, p.x);
+    bounds.top = std::min(bounds.top, p.y), bounds.bottom = std::max(bounds.bottom, p.y);
+  }
+  if (!Inside({-kGuard, -kGuard, target.width + kGuard, target.height + kGuard}, bounds)) {
+    Fill(target, corners, FillRule::NonZero, rgb, opacity);
+    return;
+  }
+  int top = 0, bottom = 0;
+  if (!Place(target, bounds, top, bottom)) return;
+  corners_ = corners;
+  Compositor out(target, tints_.For(0xFF000000u | (rgb & 0xFFFFFFu)));
+  FillConvex(out, top, bottom, std::min(opacity, 255));
+}
+
+// Sets the columns a shape within bounds can touch on the image, and the rows [top, bottom);
+// false when it touches none.
+bool CoverageFiller::Place(const PixelRows& target, const BoxF& bounds, int& top, int& bottom) {
+  const auto width = static_cast<double>(target.width), height = static_cast<double>(target.height);
+  left_ = static_cast<int>(std::clamp(std::floor(bounds.left), 0.0, width));
+  right_ = static_cast<int>(std::clamp(std::ceil(bounds.right), 0.0, width));
+  top = static_cast<int>(std::clamp(std::floor(bounds.top), 0.0, height));
+  bottom = static_cast<int>(std::clamp(std::ceil(bounds.bottom), 0.0, height));
+  if (left_ >= right_ || top >= bottom) return false;
+  // A clamped edge may land on the cell just past the right edge and write one beyond it.
+  columns_ = right_ - left_ + 2;
+  words_ = (static_cast<std::size_t>(columns_) + 63) / 64;
+  return true;
 }
 
 // Composites the spans kept from the same polygon's last fill, and answers true; otherwise starts
@@ -290,7 +332,8 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
 // not fill: one where an edge crosses more than two columns, left to the general rows. A call of
 // its own: inlined into the shape's rows, its loops would share their registers with all of
 // the shape's state and keep spilling it.
-[[gnu::noinline]] int CoverageFiller::Run(Compositor& out, EdgePair e, int end) {
+[[gnu::noinline]] int CoverageFiller::Run(Compositor& out, const EdgePair& start, int end) {
+  EdgePair e = start;
   if (e.xa + e.slopeA * 0.5 > e.xb + e.slopeB * 0.5) {
     std::swap(e.xa, e.xb);
     std::swap(e.slopeA, e.slopeB);
@@ -366,23 +409,17 @@ struct Crossing {
 
 }  // namespace
 
-// A row of an opaque run where an edge moves into the next column: pixels by the area between
-// the edges, full ones between their cells.
+// A row of an opaque run where an edge moves into the next column: every pixel from the left
+// edge's first cell to the right edge's last by the area between the edges, the full ones
+// between them included, handed on as one span.
 bool CoverageFiller::CrossingRow(Compositor& out, const EdgePair& e) {
   Crossing l, r;
   if (!l.Set(e.xa, e.slopeA) || !r.Set(e.xb, e.slopeB)) return false;
-  auto put = [&](int x, double area) {
-    if (x < right_) out.Write({e.y, x, x + 1, Level(area, 255.0)});
-  };
-  // Inside both edges: right of the left one and not right of the right one.
-  const int leftEnd = l.cell + (l.two ? 2 : 1), last = r.cell + (r.two ? 1 : 0);
-  if (leftEnd <= r.cell) {
-    for (int x = l.cell; x < leftEnd; ++x) put(x, l.Right(x));
-    out.Write({e.y, leftEnd, std::min(r.cell, right_)});
-    for (int x = r.cell; x <= last; ++x) put(x, 1 - r.Right(x));
-  } else {
-    for (int x = l.cell; x <= last; ++x) put(x, l.Right(x) - r.Right(x));
-  }
+  const int end = std::min(r.cell + (r.two ? 2 : 1), right_);
+  std::uint8_t* covers = covers_.data();
+  for (int x = l.cell; x < end; ++x)
+    covers[x - l.cell] = static_cast<std::uint8_t>(Level(l.Right(x) - r.Right(x), 255.0));
+  out.Write({e.y, l.cell, end, 0, covers});
   return true;
 }
 

@@ -25,6 +25,12 @@ class CoverageFiller {
   void Fill(const PixelRows& target, const std::vector<PointF>& polygon, FillRule rule, std::uint32_t rgb,
             int opacity = 255);
 
+  // Fills a polygon the caller knows to be convex, with distinct, finite corners, as Fill would:
+  // without Fill's tests of the corners, which cost a line chart's millions of segments more
+  // than some of their pixels.
+  void FillConvexPolygon(const PixelRows& target, const std::vector<PointF>& corners, std::uint32_t rgb,
+                         int opacity = 255);
+
   // Cells whose sums were worked out into coverage since the filler was made: the work that
   // follows the shapes' edges, for tests to hold against the size of what was drawn.
   std::uint64_t CellsResolved() const { return cellsResolved_; }
@@ -32,9 +38,10 @@ class CoverageFiller {
  private:
   struct Side;
   struct EdgePair;
+  bool Place(const PixelRows& target, const BoxF& bounds, int& top, int& bottom);
   void FillConvex(raster::Compositor& out, int top, int bottom, int opacity);
   int ConvexRow(raster::Compositor& out, Side& down, Side& up, int y, int bottom, int opacity);
-  int Run(raster::Compositor& out, EdgePair e, int end);
+  int Run(raster::Compositor& out, const EdgePair& start, int end);
   void SteepRows(raster::Compositor& out, EdgePair& e, int end, int cellA, int cellB);
   bool CrossingRow(raster::Compositor& out, const EdgePair& e);
   bool PlainRow(raster::Compositor& out, const Side& down, const Side& up, int y, double y0, double y1,

@@ -112,6 +112,11 @@ TEST(Compositor, SteepRowsComeOutAsTheirSpansWrittenOneByOne) {
     std::vector<raster::ShadePair> rows;
     std::size_t next = 0;
     raster::ShadePair operator()() { return rows[next++]; }
+    raster::ShadeQuad Two() {
+      const raster::ShadePair a = rows[next], b = rows[next + 1];
+      next += 2;
+      return raster::ShadeQuad{a[0], a[1], b[0], b[1]};
+    }
   };
   const struct {
     const char* name;

@@ -134,6 +134,45 @@ TEST(Coverage, RandomSmallShapesShadeEachPixelByItsCoveredArea) {
   }
 }
 
+// A line's pen swept between whole pixels, handed over as a shape known to be convex, shades
+// each pixel by its covered area and comes out exactly as the general fill leaves it over any
+// background: steep and flat, thin and wide, reaching past the image, and so far out that the
+// shape must first be cut.
+TEST(Coverage, SweptPensTakenAsConvexShadeAsTheGeneralFill) {
+  std::mt19937 random(77);
+  std::uniform_int_distribution<int> coordinate(-8, 48), pen(1, 6), byte(0, 255);
+  const double far = std::ldexp(1.0, 50);
+  for (int i = 0; i < 400; ++i) {
+    PointF a{static_cast<double>(coordinate(random)), static_cast<double>(coordinate(random))};
+    PointF b{static_cast<double>(coordinate(random)), static_cast<double>(coordinate(random))};
+    if (i % 50 == 0) {
+      // Through the image from far above to far below.
+      const PointF through = a, step{i % 100 == 0 ? far : -far, 3 * far};
+      a = {through.x - step.x, through.y - step.y}, b = {through.x + step.x, through.y + step.y};
+    }
+    if (a.x == b.x || a.y == b.y) continue;  // straight lines are drawn as boxes, not as shapes
+    std::vector<PointF> hexagon;
+    detail::SweptPenOutline(a, b, pen(random), pen(random), hexagon);
+    const std::string name = "pen from " + std::to_string(a.x) + ", " + std::to_string(a.y) + " to " +
+                             std::to_string(b.x) + ", " + std::to_string(b.y);
+
+    Canvas alone(40, 40);
+    alone.filler.FillConvexPolygon(alone.Rows(), hexagon, 0x0000FF);
+    if (i % 50 != 0) ExpectExactAreas(alone, hexagon, name);
+
+    QImage background(40, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        background.setPixel(x, y, qPremultiply(qRgba(byte(random), byte(random), byte(random), byte(random))));
+    QImage general = background, convex = background;
+    detail::CoverageFiller generalFiller, convexFiller;
+    auto rows = [](QImage& image) { return detail::PixelRows{image.bits(), image.bytesPerLine(), 40, 40, true}; };
+    generalFiller.Fill(rows(general), hexagon, detail::FillRule::NonZero, 0x3080C0, 200);
+    convexFiller.FillConvexPolygon(rows(convex), hexagon, 0x3080C0, 200);
+    ASSERT_EQ(convex, general) << name;
+  }
+}
+
 // A shape larger than the filler's cells hold at once is filled in bands of rows; the rows on
 // either side of a band's edge shade as all others.
 TEST(Coverage, LargeShapesAreFilledBandByBandWithoutASeam) {
