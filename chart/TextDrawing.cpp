@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
+#include <string_view>
 
 #include "chart/RendererSupport.h"
 #include "chart/Zentaplot.h"
@@ -8,22 +12,41 @@ namespace zp {
 
 namespace {
 
+// The room a value label's text takes when it is a whole number under a thousand.
+using LabelDigits = std::array<char, 4>;
+
+// The digits of each whole number under a thousand, as Format writes them, and how many there
+// are: a million labels look theirs up instead of working them out.
+struct WholeDigits {
+  std::array<char, 3> text;
+  std::uint8_t length;
+};
+constexpr std::array<WholeDigits, 1000> kWholeDigits = [] {
+  std::array<WholeDigits, 1000> table{};
+  for (unsigned n = 0; n < 1000; ++n) {
+    WholeDigits& d = table[n];
+    d.length = static_cast<std::uint8_t>(n >= 100 ? 3 : n >= 10 ? 2 : 1);
+    unsigned rest = n;
+    for (std::size_t at = d.length; at-- > 0; rest /= 10) d.text[at] = static_cast<char>('0' + rest % 10);
+  }
+  return table;
+}();
+
 // A value label's text. Whole numbers under a thousand, what most labels show, need no
-// separator: their digits are written as Format writes them, without reading its mask.
-String LabelText(Double value) {
+// separator: their digits are written as Format writes them, without reading its mask, into
+// digits; any other number is formatted into other.
+std::string_view LabelText(Double value, LabelDigits& digits, String& other) {
   const bool small = std::fabs(value) < 1000;  // false for NaN
   if (!small || static_cast<Double>(static_cast<int>(value)) != value) {
-    return Format(value, std::round(value) != value ? "-###,###,###,###.##" : "-###,###,###,###,###");
+    other = Format(value, std::round(value) != value ? "-###,###,###,###.##" : "-###,###,###,###,###");
+    return other;
   }
-  auto whole = static_cast<unsigned>(std::fabs(value));
-  const bool negative = value < 0 && whole != 0;  // -0 shows as 0
-  // Written straight into the text, which holds so few characters in itself.
-  const std::size_t length = (negative ? 1 : 0) + (whole >= 100 ? 3 : whole >= 10 ? 2 : 1);
-  String text(length, '-');
-  std::size_t at = length;
-  do text[--at] = static_cast<char>('0' + whole % 10);
-  while ((whole /= 10) != 0);
-  return text;
+  const auto whole = static_cast<unsigned>(std::fabs(value));
+  const std::size_t sign = value < 0 && whole != 0 ? 1 : 0;  // -0 shows as 0
+  const WholeDigits& d = kWholeDigits[whole];
+  digits[0] = '-';
+  std::copy(d.text.begin(), d.text.end(), digits.begin() + static_cast<std::ptrdiff_t>(sign));
+  return {digits.data(), sign + d.length};
 }
 
 }  // namespace
@@ -55,17 +78,31 @@ void Zentaplot::drawValueLabels(zp::Graphics& g) {
   const std::size_t n = labels.size();
   // What a million labels ask of the surface alike: its width stays while it is drawn on.
   const Integer wrapWidth = g.Width();
-  for (std::size_t i = 0; i < n; ++i) {
-    const ValueLabel label = labels[i];
-    const String t = LabelText(label.Value);
+  if (n == 0) return;
+  g.ForeColor = labelColor;
+  if (labelShadow) {
     // A number is one line, centred as drawCenteredString centres it; the shadow and the label
     // are the same text, measured once for both.
-    g.ForeColor = labelColor;
-    if (labelShadow) {
-      g.DrawCenteredStringOverShadow(t, label.PointX, label.PointY, SaturatingAdd(label.PointX, 1),
-                                     SaturatingAdd(label.PointY, 1), 0xFFFFFF, wrapWidth);
-    } else {
-      g.DrawString(t, CInt(static_cast<Double>(label.PointX) - g.StringWidth(t) / 2), label.PointY, wrapWidth, false);
+    std::size_t i = 0;
+    LabelDigits digits;
+    String other;
+    g.DrawCenteredStringsOverShadow(
+        [&](Graphics::CenteredText& t) {
+          if (i == n) return false;
+          const ValueLabel& label = labels[i++];
+          t.text = LabelText(label.Value, digits, other);
+          t.x = label.PointX, t.y = label.PointY;
+          t.shadowX = SaturatingAdd(label.PointX, 1), t.shadowY = SaturatingAdd(label.PointY, 1);
+          return true;
+        },
+        0xFFFFFF, wrapWidth);
+  } else {
+    LabelDigits digits;
+    String other;
+    for (std::size_t i = 0; i < n; ++i) {
+      const String t(LabelText(labels[i].Value, digits, other));
+      g.DrawString(t, CInt(static_cast<Double>(labels[i].PointX) - g.StringWidth(t) / 2), labels[i].PointY,
+                   wrapWidth, false);
     }
   }
   // Each label belongs to the drawing that collected it; the next drawing starts without it.

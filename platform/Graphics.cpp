@@ -14,4 +14,10 @@ void Graphics::DrawCenteredStringOverShadow(const String& text, Integer x, Integ
   DrawString(text, CInt(static_cast<Double>(x) - half), y, wrapWidth, false);
 }
 
+void Graphics::DrawCenteredStringsOverShadow(const std::function<bool(CenteredText&)>& next, Color shadowColor,
+                                             Integer wrapWidth) {
+  CenteredText t;
+  while (next(t)) DrawCenteredStringOverShadow(String(t.text), t.x, t.y, t.shadowX, t.shadowY, shadowColor, wrapWidth);
+}
+
 }  // namespace zp

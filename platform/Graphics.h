@@ -1,6 +1,8 @@
 #pragma once
 // A drawing surface. State lives in plain fields; drawing goes through virtual primitives so
 // the chart can draw on the screen, a picture, a printer or a recording in tests alike.
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Types.h"
@@ -38,6 +40,16 @@ class Graphics {
   // measure and draw the two together, as value labels come by the million.
   virtual void DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX,
                                             Integer shadowY, Color shadowColor, Integer wrapWidth = 0);
+  // One text of many, each drawn as DrawCenteredStringOverShadow draws one; the characters stay
+  // where the view points until the next text is asked for.
+  struct CenteredText {
+    std::string_view text;
+    Integer x = 0, y = 0, shadowX = 0, shadowY = 0;
+  };
+  // Texts one after another, each centred over its shadow, as long as next gives one (true). A
+  // surface may work out once what holds for them all: value labels come by the million.
+  virtual void DrawCenteredStringsOverShadow(const std::function<bool(CenteredText&)>& next, Color shadowColor,
+                                             Integer wrapWidth = 0);
   virtual Double StringWidth(const String& text) = 0;
   virtual Integer StringHeight(const String& text, Integer wrapWidth) = 0;
 };

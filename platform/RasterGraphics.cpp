@@ -295,28 +295,47 @@ struct RasterGraphics::Impl {
   // place that says which texts, painters and colours take the glyph path.
   enum class TextWay { Layout, Measure, Draw, Blend };
   TextWay Way(const FontEntry& f, const String& text, Color color) const {
-    // Most texts fail on their first character: no need to learn the glyphs for them. A font in
-    // points takes its pixels from the device's resolution, which the glyphs were not learnt at.
-    if (text.empty() || !detail::GlyphText::IsCandidate(text.front()) || f.pixelSize <= 0) return TextWay::Layout;
+    // Most texts fail on their first character: no need to learn the glyphs for them.
+    if (text.empty() || !detail::GlyphText::IsCandidate(text.front())) return TextWay::Layout;
+    return GlyphWay(f, color);
+  }
+  // The way of a text made of the glyph path's characters.
+  TextWay GlyphWay(const FontEntry& f, Color color) const {
+    // A font in points takes its pixels from the device's resolution, which the glyphs were not
+    // learnt at.
+    if (f.pixelSize <= 0) return TextWay::Layout;
     if (!glyphPath || f.pixelSize > detail::GlyphText::LargestSize()) return TextWay::Measure;
     // Glyphs blend as Qt blends them into premultiplied pixels alone (or pixels without alpha),
     // in opaque colours.
     if (!pixels || !pixels->rows.premultiplied || AlphaOf(color) != 0) return TextWay::Draw;
     return TextWay::Blend;
   }
+  // Blends a text the glyph path draws over its shadow straight into the pixels, measured and
+  // placed once for both; false, having drawn nothing, where it is not measured that way or is
+  // wider than wrapWidth.
+  bool BlitOverShadow(FontEntry& f, const Graphics::CenteredText& t, Color shadowColor, Color color,
+                      Integer wrapWidth) {
+    detail::GlyphText& glyphs = f.Glyphs();
+    const qreal top = static_cast<qreal>(Coord(t.y)) - f.ascent;
+    const detail::GlyphText::Measured measured = glyphs.RunWidth(t.text, top);  // as StringWidth measures it
+    const qreal limit = wrapWidth > 0 ? static_cast<qreal>(wrapWidth) : std::numeric_limits<qreal>::infinity();
+    if (measured.width < 0 || measured.width > limit) return false;
+    const Double half = measured.width / 2;
+    const QPointF under(Coord(CInt(static_cast<Double>(t.shadowX) - half)),
+                        static_cast<qreal>(Coord(t.shadowY)) - f.ascent);
+    const QPointF over(Coord(CInt(static_cast<Double>(t.x) - half)), top);
+    glyphs.BlitPair(pixels->rows, measured, under, static_cast<quint32>(shadowColor & 0xFFFFFF), over,
+                    static_cast<quint32>(color & 0xFFFFFF), t.text);
+    return true;
+  }
+
   // The advance of a text measured glyph by glyph, or less than 0 for a text laid out instead.
   qreal GlyphWidth(FontEntry& f, const String& text) const {
     return Way(f, text, 0) == TextWay::Layout ? -1 : f.Glyphs().Width(text);
   }
 
-  // Asked three times for each of a million value labels: a family name is a few characters,
-  // compared here without a library call.
-  bool SameFamily(const String& family) const {
-    if (family.size() != fontFamily.size()) return false;
-    for (std::size_t i = 0; i < family.size(); ++i)
-      if (family[i] != fontFamily[i]) return false;
-    return true;
-  }
+  // Asked for each of a million value labels.
+  bool SameFamily(const String& family) const { return std::string_view(family) == fontFamily; }
 
   // Text needs a GUI application for its fonts; without one there is nothing to measure with.
   FontEntry* Font(const Graphics& g) {
@@ -530,21 +549,27 @@ void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x,
   FontEntry* f = text.empty() ? nullptr : impl_->Font(*this);
   QPainter* p = f == nullptr ? nullptr : impl_->Painter();
   // Of a colour Way asks only whether it is opaque: the shadow's is asked here.
-  if (p != nullptr && AlphaOf(shadowColor) == 0 && impl_->Way(*f, text, ForeColor) == Impl::TextWay::Blend) {
-    detail::GlyphText& glyphs = f->Glyphs();
-    const qreal top = static_cast<qreal>(Coord(y)) - f->ascent;
-    const detail::GlyphText::Measured measured = glyphs.RunWidth(text, top);  // as StringWidth measures it
-    const qreal limit = wrapWidth > 0 ? static_cast<qreal>(wrapWidth) : std::numeric_limits<qreal>::infinity();
-    if (measured.width >= 0 && measured.width <= limit) {
-      const Double half = measured.width / 2;
-      const QPointF under(Coord(CInt(static_cast<Double>(shadowX) - half)), static_cast<qreal>(Coord(shadowY)) - f->ascent);
-      const QPointF over(Coord(CInt(static_cast<Double>(x) - half)), top);
-      glyphs.BlitPair(impl_->pixels->rows, measured, under, static_cast<quint32>(shadowColor & 0xFFFFFF), over,
-                      static_cast<quint32>(ForeColor & 0xFFFFFF), text);
-      return;
-    }
-  }
+  if (p != nullptr && AlphaOf(shadowColor) == 0 && impl_->Way(*f, text, ForeColor) == Impl::TextWay::Blend &&
+      impl_->BlitOverShadow(*f, {text, x, y, shadowX, shadowY}, shadowColor, ForeColor, wrapWidth))
+    return;
   Graphics::DrawCenteredStringOverShadow(text, x, y, shadowX, shadowY, shadowColor, wrapWidth);
+}
+
+void RasterGraphics::DrawCenteredStringsOverShadow(const std::function<bool(CenteredText&)>& next,
+                                                   Color shadowColor, Integer wrapWidth) {
+  // The font, the painter and the colours are the same for every text: whether a number blends
+  // straight into the pixels is asked once, at the first text.
+  CenteredText t;
+  if (!next(t)) return;
+  FontEntry* f = impl_->Font(*this);
+  const bool blend = f != nullptr && impl_->Painter() != nullptr && AlphaOf(shadowColor) == 0 &&
+                     impl_->GlyphWay(*f, ForeColor) == Impl::TextWay::Blend;
+  do {
+    const bool number = !t.text.empty() && detail::GlyphText::IsCandidate(t.text.front());
+    if (!(blend && number && impl_->BlitOverShadow(*f, t, shadowColor, ForeColor, wrapWidth)))
+      Graphics::DrawCenteredStringOverShadow(String(t.text), t.x, t.y, t.shadowX, t.shadowY, shadowColor,
+                                             wrapWidth);
+  } while (next(t));
 }
 
 Double RasterGraphics::StringWidth(const String& text) {

@@ -39,6 +39,8 @@ class RasterGraphics : public Graphics {
                   bool condense = false) override;
   void DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
                                     Color shadowColor, Integer wrapWidth = 0) override;
+  void DrawCenteredStringsOverShadow(const std::function<bool(CenteredText&)>& next, Color shadowColor,
+                                     Integer wrapWidth = 0) override;
   Double StringWidth(const String& text) override;
   Integer StringHeight(const String& text, Integer wrapWidth) override;
 

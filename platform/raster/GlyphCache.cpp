@@ -51,10 +51,10 @@ const std::uint32_t* Mask::NewTint(std::uint32_t color) {
 
 void Run::KeepTints(std::uint32_t shadow, std::uint32_t text) {
   for (int i = 0; i < count; ++i) {
-    Mask& mask = *glyphs[static_cast<std::size_t>(i)].mask;
+    Placed& glyph = glyphs[static_cast<std::size_t>(i)];
     // The shadow's first: a mask never gives up the tint asked for last to make the next.
-    const std::uint32_t* shadowTint = mask.TintFor(shadow);
-    pairTints[static_cast<std::size_t>(i)] = {shadowTint, mask.TintFor(text)};
+    glyph.shadowTint = glyph.mask->TintFor(shadow);
+    glyph.textTint = glyph.mask->TintFor(text);
   }
   shadowColor = shadow, textColor = text;
   tintsMade = Mask::tintsMade;

@@ -60,36 +60,34 @@ struct Mask {
 // different numbers, each label drawn twice (over its shadow), so placing each glyph anew, and
 // cutting it to the picture, would cost as much as blending it.
 inline constexpr std::size_t kRunLength = 8;
-// Each starts a cache line, with what every use reads first.
+// Each starts a cache line, with what every use reads first; a label's glyphs, with their tints,
+// follow in the next lines.
 struct alignas(64) Run {
   int yFraction = -1;      // of the baseline
+  int count = 0;           // glyphs that paint
   std::size_t length = 0;  // the text's characters: a NUL packs as no character
   bool usable = false;     // whether every character has its glyph in the font
   // For which offsets dx (bit dx) a shadow one row down and dx pixels right may blend with the text
   // glyph by glyph, each glyph's shadow and then the glyph: those tried, and those found to allow it.
   std::uint8_t pairsTried = 0, pairs = 0;
-  int count = 0;                                 // glyphs that paint
+  int widest = 0;                                // the widest glyph's width
   int left = 0, top = 0, right = 0, bottom = 0;  // the box of them all
   double width = 0;                              // the text's advance
+  // The two colours the text was last drawn in over its shadow, whose tints the glyphs hold while no
+  // mask has made a tint since: labels come in the same two colours by the million.
+  std::uint32_t shadowColor = 0, textColor = 0;  // opaque colours: 0 is none
+  std::uint64_t tintsMade = 0;
   struct Placed {
     Mask* mask;
-    const std::uint16_t* keep;        // the mask's, read here without touching the mask
-    std::int16_t left, top;           // the mask's box from the start pixel
+    const std::uint16_t* keep;  // the mask's, read here without touching the mask
+    const std::uint32_t *shadowTint, *textTint;
+    std::int16_t left, top;  // the mask's box from the start pixel
     std::int16_t width, height;
   };
   std::array<Placed, kRunLength> glyphs{};
-  // The tints of each glyph in the two colours the text was last drawn in over its shadow, while no
-  // mask has made a tint since: labels come in the same two colours by the million.
-  struct PairTints {
-    const std::uint32_t *shadow, *text;
-  };
-  std::uint32_t shadowColor = 0, textColor = 0;  // opaque colours: 0 is none
-  std::uint64_t tintsMade = 0;
-  std::array<PairTints, kRunLength> pairTints{};
-  // Those tints for these colours, made afresh when they are not the ones kept.
-  const std::array<PairTints, kRunLength>& TintsFor(std::uint32_t shadow, std::uint32_t text) {
+  // Makes the glyphs' tints those of these colours, unless they are already.
+  void TintFor(std::uint32_t shadow, std::uint32_t text) {
     if (shadow != shadowColor || text != textColor || tintsMade != Mask::tintsMade) KeepTints(shadow, text);
-    return pairTints;
   }
   // Whether a shadow dx pixels right and a row down blends with the text glyph by glyph (each
   // glyph's shadow, then the glyph) giving what blending the shadow first and then the text gives:

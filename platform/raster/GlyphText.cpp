@@ -212,11 +212,14 @@ Run* GlyphText::RunFor(std::string_view text, int yFraction) {
     }
     run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask,
                                                            mask.Keep(),
+                                                           nullptr,
+                                                           nullptr,
                                                            static_cast<std::int16_t>(left),
                                                            static_cast<std::int16_t>(mask.top),
                                                            static_cast<std::int16_t>(mask.width),
                                                            static_cast<std::int16_t>(mask.height)};
     run->left = std::min(run->left, left), run->right = std::max(run->right, left + mask.width);
+    run->widest = std::max(run->widest, mask.width);
     run->top = std::min(run->top, mask.top), run->bottom = std::max(run->bottom, mask.top + mask.height);
   }
   return run;
@@ -277,24 +280,37 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
   const qint64 x = WholePixels(label.x64), y = label.yWhole, dx = WholePixels(shadow.x64) - x;
   if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep || !run.Pairs(static_cast<int>(dx))) return false;
   const raster::KernelSet& kernels = raster::Kernels();
-  const auto& tints = run.TintsFor(shadow.color, label.color);
+  run.TintFor(shadow.color, label.color);
   std::array<raster::PairRows, raster::kRunLength> pairs;
+  const auto count = static_cast<std::size_t>(run.count);
+  auto pair = [&](std::size_t i, std::int64_t left, std::int64_t top) {
+    const Run::Placed& g = run.glyphs[i];
+    return raster::PairRows{reinterpret_cast<std::uint32_t*>(rows.bits + top * rows.stride) + left,
+                            rows.stride,
+                            g.keep,
+                            g.shadowTint,
+                            g.textTint,
+                            g.height,
+                            g.width,
+                            dx};
+  };
+  // A label well inside the picture, as nearly all are: every glyph pairs, asked once for the
+  // run's box (no glyph starts further right than the box's last column).
+  if (run.widest + dx <= raster::kStep && x + run.left >= 0 && x + run.right - 1 + raster::kStep <= rows.width &&
+      y + run.top >= 0 && y + run.bottom + 1 <= rows.height) {
+    for (std::size_t i = 0; i < count; ++i) pairs[i] = pair(i, x + run.glyphs[i].left, y + run.glyphs[i].top);
+    kernels.blendPairs(pairs.data(), static_cast<int>(count));
+    return true;
+  }
   std::size_t n = 0;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(run.count); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const Run::Placed& g = run.glyphs[i];
     const qint64 left = x + g.left, top = y + g.top;
     // Where the glyph fits a step with its shadow, and a whole step from its left lies inside the
     // picture on all its rows and its shadow's, the pair blends in one pass.
     if (g.width + dx <= raster::kStep && left >= 0 && left + raster::kStep <= rows.width && top >= 0 &&
         top + g.height + 1 <= rows.height) {
-      pairs[n++] = {reinterpret_cast<std::uint32_t*>(rows.bits + top * rows.stride) + left,
-                    rows.stride,
-                    g.keep,
-                    tints[i].shadow,
-                    tints[i].text,
-                    g.height,
-                    g.width,
-                    dx};
+      pairs[n++] = pair(i, left, top);
       continue;
     }
     // A glyph too wide for that, or one the picture cuts (labels of a chart's first and last values

@@ -39,7 +39,8 @@ struct GlyphRows {
 // A glyph over its shadow, which lies dx pixels right and one row down, blended in one pass of
 // rows: each pixel takes the shadow's blend, then the glyph's. The glyph and its shadow fit one
 // step (width + dx <= kStep), a whole step from the glyph's left lies inside the image on every row
-// from the glyph's first to the shadow's last, and the mask's rows are kStep pixels apart.
+// from the glyph's first to the shadow's last, and the mask's rows are kStep pixels apart, each
+// starting on a 16-byte boundary as a mask's rows do.
 struct PairRows {
   std::uint32_t* pixels;  // the glyph's top-left pixel
   std::ptrdiff_t stride;

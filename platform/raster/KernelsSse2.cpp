@@ -9,20 +9,33 @@ namespace zp::raster {
 
 namespace {
 
+// Sixteen bytes of a mask row: a glyph's own rows start on a 16-byte boundary, and blocks of four
+// pixels from them stay on one, so its loads fold into the arithmetic; its shadow's, dx pixels
+// on, may start anywhere.
+template <bool kAligned>
+__m128i MaskLoad(const void* at) {
+  if constexpr (kAligned) {
+    return _mm_load_si128(static_cast<const __m128i*>(at));
+  } else {
+    return _mm_loadu_si128(static_cast<const __m128i*>(at));
+  }
+}
+
 // ScaleByte in each 16-bit lane, from channels spread over both bytes of their lanes: two
 // operations where Div255's own form takes five.
+template <bool kAligned>
 __m128i Scale8(__m128i spread, const std::uint16_t* keep) {
-  return _mm_avg_epu16(_mm_mulhi_epu16(spread, _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep))),
-                       _mm_setzero_si128());
+  return _mm_avg_epu16(_mm_mulhi_epu16(spread, MaskLoad<kAligned>(keep)), _mm_setzero_si128());
 }
 
 // Four pixels blended as Qt's raster engine blends glyphs: each channel scaled by the inverse
 // coverage, rounded, and the tint added as a whole pixel (no channel's sum passes 255).
+template <bool kAligned = false>
 __m128i Blend4(__m128i px, const std::uint16_t* keep, const std::uint32_t* tint) {
   // Interleaving the pixels' bytes with themselves spreads each channel over its lane.
-  const __m128i lo = Scale8(_mm_unpacklo_epi8(px, px), keep);
-  const __m128i hi = Scale8(_mm_unpackhi_epi8(px, px), keep + 8);
-  return _mm_add_epi32(_mm_packus_epi16(lo, hi), _mm_loadu_si128(reinterpret_cast<const __m128i*>(tint)));
+  const __m128i lo = Scale8<kAligned>(_mm_unpacklo_epi8(px, px), keep);
+  const __m128i hi = Scale8<kAligned>(_mm_unpackhi_epi8(px, px), keep + 8);
+  return _mm_add_epi32(_mm_packus_epi16(lo, hi), MaskLoad<kAligned>(tint));
 }
 
 std::uint32_t* Row(std::uint32_t* first, std::ptrdiff_t stride, std::ptrdiff_t y) {
@@ -46,9 +59,10 @@ void BlendGlyph(const GlyphRows& r) {
 }
 
 // The first kBlocks blocks of four of a step, blended with the mask row at keep and tint.
-template <int kBlocks>
+template <int kBlocks, bool kAligned>
 void BlendStep(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
-  for (int b = 0; b < kBlocks; ++b) Store(row + 4 * b, Blend4(Load(row + 4 * b), keep + 16 * b, tint + 4 * b));
+  for (int b = 0; b < kBlocks; ++b)
+    Store(row + 4 * b, Blend4<kAligned>(Load(row + 4 * b), keep + 16 * b, tint + 4 * b));
 }
 
 // kBlocks is 1 where the glyph and its shadow lie within the step's first four pixels: the block
@@ -66,7 +80,7 @@ void BlendPairBlocks(const PairRows& r) {
   const std::uint32_t* tint = r.tint;
   const std::uint16_t* shadowKeep = keep - 4 * r.dx;
   const std::uint32_t* shadowTint = r.shadowTint - r.dx;
-  BlendStep<kBlocks>(row, keep, tint);
+  BlendStep<kBlocks, true>(row, keep, tint);
   for (std::ptrdiff_t y = 1; y < rows; ++y) {
     row = Row(row, stride, 1);
     keep += 4 * kStep, tint += kStep;
@@ -74,11 +88,11 @@ void BlendPairBlocks(const PairRows& r) {
     for (int b = 0; b < kBlocks; ++b) {
       std::uint32_t* at = row + 4 * b;
       const __m128i shadowed = Blend4(Load(at), shadowKeep + 16 * b, shadowTint + 4 * b);
-      Store(at, Blend4(shadowed, keep + 16 * b, tint + 4 * b));
+      Store(at, Blend4<true>(shadowed, keep + 16 * b, tint + 4 * b));
     }
     shadowKeep += 4 * kStep, shadowTint += kStep;
   }
-  BlendStep<kBlocks>(Row(row, stride, 1), shadowKeep, shadowTint);
+  BlendStep<kBlocks, false>(Row(row, stride, 1), shadowKeep, shadowTint);
 }
 
 void BlendPair(const PairRows& r) {

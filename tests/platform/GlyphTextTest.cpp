@@ -265,6 +265,51 @@ TEST(GlyphText, ALabelOverItsShadowLooksAsItsTwoTexts) {
   EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0);
 }
 
+// Many labels drawn in one batch look as each drawn as its two texts in turn: numbers of every
+// length, texts the glyph path does not take (letters, none, too long, wider than the wrap width,
+// a NUL), each seen for the first time and again, on both kinds of picture, at and past every
+// edge, and under a translucent shadow that no label may blend straight in.
+TEST(GlyphText, LabelsDrawnTogetherLookAsEachDrawnAsItsTwoTexts) {
+  const String texts[] = {"1", "12", "-7", "-100", "999", "n/a", "", "1,234,567,890", String("4\0", 2), "88888888"};
+  const struct {
+    Integer x, y;
+  } places[] = {{30, 20}, {1, 10}, {0, 3}, {-4, 30}, {197, 30}, {203, 30}, {100, 0}, {100, 59}, {100, 66}, {60, 45}};
+  for (const Integer depth : {24, 32}) {
+    for (const Color shadow : {Color{0xFFFFFF}, Color{0x80FFFFFF}}) {
+      for (const Integer wrap : {Integer{200}, Integer{12}}) {
+        auto draw = [&](bool together) {
+          Picture picture(200, 60, depth);
+          Graphics& g = *picture.Graphics();
+          g.ForeColor = 0x3366CC;
+          g.FillRect(20, 5, 160, 50);
+          g.TextSize = 12;
+          g.ForeColor = 0x202020;
+          for (int round = 0; round < 3; ++round) {
+            std::size_t i = 0;
+            auto next = [&](Graphics::CenteredText& t) {
+              if (i == std::size(texts) * std::size(places)) return false;
+              const auto& at = places[i % std::size(places)];
+              t = {texts[i / std::size(places)], at.x + round, at.y, at.x + round + 1, at.y + 1};
+              ++i;
+              return true;
+            };
+            if (together) {
+              g.DrawCenteredStringsOverShadow(next, shadow, wrap);
+            } else {
+              for (Graphics::CenteredText t; next(t);)
+                g.Graphics::DrawCenteredStringOverShadow(String(t.text), t.x, t.y, t.shadowX, t.shadowY, shadow, wrap);
+            }
+            EXPECT_EQ(g.ForeColor, 0x202020u);
+          }
+          return detail::PictureImage(picture).copy();
+        };
+        EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0)
+            << "depth " << depth << ", shadow " << std::hex << shadow << std::dec << ", wrap " << wrap;
+      }
+    }
+  }
+}
+
 // A label drawn over its shadow again, in the same colours, after its glyphs were drawn in more other
 // colours than a glyph keeps at once, looks as its layout: what the label kept of its colours must
 // not outlive the glyphs' own.
