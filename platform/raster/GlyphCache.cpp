@@ -166,12 +166,14 @@ Run* GlyphCache::FindRun(std::string_view text, int yFraction) {
   return nullptr;
 }
 
-Run* GlyphCache::KeepRun(std::string_view text, int yFraction) {
+Run* GlyphCache::KeepRun(std::string_view text, int yFraction, Keep keep) {
   const std::uint64_t key = Packed(text);
-  std::uint64_t& seen = seen_[(key * 0xC2B2AE3D27D4EB4Fu) >> (64 - kSeenBits)];
-  if (seen != key) {
-    seen = key;
-    return nullptr;
+  if (keep == Keep::WhenRecurring) {
+    std::uint64_t& seen = seen_[(key * 0xC2B2AE3D27D4EB4Fu) >> (64 - kSeenBits)];
+    if (seen != key) {
+      seen = key;
+      return nullptr;
+    }
   }
   // The place to make way in the text's set is chosen in turn.
   const std::size_t first = FirstOfSet(key);

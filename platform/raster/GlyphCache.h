@@ -126,10 +126,14 @@ class GlyphCache {
 
   // The run of a text of one to kRunLength characters whose baseline is at yFraction, if kept.
   Run* FindRun(std::string_view text, int yFraction);
-  // A place for the run of a text not found, emptied for the caller to fill; none the first time
-  // the text comes: a million different numbers (series captions 1 to 10^6, say) would each take a
-  // place only to be pushed out, for more than placing their glyphs costs.
-  Run* KeepRun(std::string_view text, int yFraction);
+  // When a text not found gets a run: at once, or only the second time it comes. A label over its
+  // shadow pays for its run the first time, as its two texts then blend in one pass; a text drawn
+  // on its own does not: a million different numbers (series captions 1 to 10^6, say) would each
+  // take a place only to be pushed out, for more than placing their glyphs costs.
+  enum class Keep { AtOnce, WhenRecurring };
+  // A place for the run of a text not found, emptied for the caller to fill; none where keep
+  // says not yet.
+  Run* KeepRun(std::string_view text, int yFraction, Keep keep);
 
  private:
   void Forget();

@@ -191,9 +191,9 @@ bool GlyphText::Place(const PixelRows& rows, unsigned char c, Pen& pen, raster::
   return Cut(rows, mask, x + mask.left, pen.yWhole + mask.top, pen.color, placed);
 }
 
-Run* GlyphText::RunFor(std::string_view text, int yFraction) {
+Run* GlyphText::RunFor(std::string_view text, int yFraction, raster::GlyphCache::Keep keep) {
   if (Run* found = cache_.FindRun(text, yFraction)) return found;
-  Run* run = cache_.KeepRun(text, yFraction);
+  Run* run = cache_.KeepRun(text, yFraction, keep);
   if (run == nullptr) return nullptr;
   run->width = Width(text);
   run->usable = run->width >= 0;
@@ -264,15 +264,19 @@ void GlyphText::Blit(const PixelRows& rows, QPointF topLeft, std::string_view te
   // Texts start on whole pixels (the surface places them at whole coordinates), so a short text's
   // run serves wherever it is drawn.
   const Pen pen = Start(topLeft, rgb);
-  BlitText(rows, pen, text, Runs(pen, text) ? RunFor(text, pen.yFraction) : nullptr);
+  using Keep = raster::GlyphCache::Keep;
+  BlitText(rows, pen, text, Runs(pen, text) ? RunFor(text, pen.yFraction, Keep::WhenRecurring) : nullptr);
 }
 
 GlyphText::Measured GlyphText::RunWidth(std::string_view text, qreal top) {
-  if (text.empty() || text.size() > raster::kRunLength) return {};
-  raster::GlyphCache::Trim();
-  Run* run = RunFor(text, Start(QPointF(0, top), 0).yFraction);
-  if (run == nullptr || !run->usable) return {};
-  return {run->width, run, cache_.Generation()};
+  Run* run = nullptr;
+  if (!text.empty() && text.size() <= raster::kRunLength) {
+    raster::GlyphCache::Trim();
+    run = RunFor(text, Start(QPointF(0, top), 0).yFraction, raster::GlyphCache::Keep::AtOnce);
+    if (run != nullptr && !run->usable) run = nullptr;
+  }
+  // A text without a run (one too long to keep) is measured all the same, and drawn glyph by glyph.
+  return {run != nullptr ? run->width : Width(text), run, cache_.Generation()};
 }
 
 bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const Pen& label, Run& run) {

@@ -69,9 +69,8 @@ class GlyphText {
     raster::Run* run = nullptr;
     std::uint64_t generation = 0;  // of the cache the run was found in
   };
-  // Width's measure of a text whose layout's top is at top, with its glyphs placed for BlitPair;
-  // not measured for a text Width does not measure, one too long to keep, or one met for the first
-  // time.
+  // Width's measure of a text whose layout's top is at top, with its glyphs placed for BlitPair
+  // unless it is too long to keep them; not measured for a text Width does not measure.
   Measured RunWidth(std::string_view text, qreal top);
   // Blits a text RunWidth measured twice: first at under in underRgb, then at over in overRgb. A
   // label over its shadow, placed once for both.
@@ -102,8 +101,8 @@ class GlyphText {
   static bool Runs(const Pen& pen, std::string_view text) {
     return !text.empty() && text.size() <= raster::kRunLength && raster::FractionOf(pen.x64) == 0;
   }
-  // The run of a short text, made the second time the text comes; none the first.
-  raster::Run* RunFor(std::string_view text, int yFraction);
+  // The run of a short text, made when keep says.
+  raster::Run* RunFor(std::string_view text, int yFraction, raster::GlyphCache::Keep keep);
   // Where each glyph of a run blends when the picture does not cut it: the number of glyphs that
   // paint, or less than 0.
   int PlaceRun(const PixelRows& rows, const Pen& pen, raster::Run& run, raster::GlyphRows* placed);
