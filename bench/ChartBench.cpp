@@ -120,9 +120,12 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
                      }});
   }
 
+  // Bar Chart 2's ratios are targets, and its drawing takes a tenth of a millisecond: many more
+  // rounds, so that a busy spell of the machine moves their medians less from run to run.
+  const int rounds = Rounds(barChart2 ? 41 : 9);
   std::vector<Timing> timings;
   for (auto _ : state) {
-    timings = Interleave(works, Rounds(9));
+    timings = Interleave(works, rounds);
     state.SetIterationTime(timings[0].cpu);
   }
   // The last work left the chart's surface cleared: draw it again before looking at it.
