@@ -130,14 +130,17 @@ class Compositor {
       for (; s.y < bottom; ++s.y) Write(s);
       return;
     }
-    const auto width = static_cast<std::size_t>(s.x1 - s.x0);
-    for (std::uint32_t* row = Row(s.y) + s.x0; s.y < bottom; ++s.y, row = Next(row)) {
-      if (width == 1) {
-        *row = source_;  // a thin bar: one pixel per row, without a fill loop's set-up
-      } else {
-        Fill(row, width);
-      }
+    // Boxes a few pixels wide are the most common by far (a line's straight pieces, a line chart's
+    // nodes, thin bars): each of their rows is one store, without a fill loop's set-up.
+    switch (s.x1 - s.x0) {
+      case 1: return FillDown<1>(s, bottom);
+      case 2: return FillDown<2>(s, bottom);
+      case 3: return FillDown<3>(s, bottom);
+      case 4: return FillDown<4>(s, bottom);
+      default: break;
     }
+    const auto width = static_cast<std::size_t>(s.x1 - s.x0);
+    for (std::uint32_t* row = Row(s.y) + s.x0; s.y < bottom; ++s.y, row = Next(row)) Fill(row, width);
   }
 
   std::uint32_t* Row(int y) const { return reinterpret_cast<std::uint32_t*>(rows_.bits + y * rows_.stride); }
@@ -164,14 +167,17 @@ class Compositor {
         for (int x = left + 1; x < right; ++x) at[x] = local.source_;
       }
     };
-    // Shades past the scale's ends, below 0 as well, are full coverage.
     auto blend = [&](std::uint32_t* row, std::uint32_t* below, ShadeQuad shades4) {
       fill(row);
       fill(below);
-      U32x4 coverage = reinterpret_cast<U32x4>(shades4);
-      coverage = coverage > 255u ? U32x4{} + 255u : coverage;
+      // Each shade in both halves of its lane, as the products take their factors. A shade strays
+      // past the scale's ends by a rounding at most, so its low 16 bits hold it; those past either
+      // end, below 0 as well (which read as above 255 here), are full coverage.
+      U16x8 coverage = __builtin_shufflevector(reinterpret_cast<U16x8>(shades4), reinterpret_cast<U16x8>(shades4), 0,
+                                               0, 2, 2, 4, 4, 6, 6);
+      coverage = coverage > 255 ? U16x8{} + 255 : coverage;
       const U32x4 pixels = {row[left], row[right], below[left], below[right]};
-      const U32x4 blended = MulLanes(source, coverage) + MulLanes(pixels, 255u - coverage);
+      const U32x4 blended = MulLanes(source, coverage) + MulLanes(pixels, 255 - coverage);
       row[left] = blended[0], row[right] = blended[1];
       below[left] = blended[2], below[right] = blended[3];
     };
@@ -186,6 +192,15 @@ class Compositor {
       blend(row, row, __builtin_shufflevector(last, last, 0, 1, 0, 1));
     }
     return shades;
+  }
+
+  // A box kWidth pixels wide, from row s.y down to bottom, opaque.
+  template <std::size_t kWidth>
+  void FillDown(const Span& s, int bottom) const {
+    std::array<std::uint32_t, kWidth> pixels;
+    pixels.fill(source_);
+    std::uint32_t* row = Row(s.y) + s.x0;
+    for (int y = s.y; y < bottom; ++y, row = Next(row)) std::memcpy(row, pixels.data(), sizeof pixels);
   }
 
   // Four pixels to a store: a pie's slices and wide bars fill rows of hundreds of pixels, and a
@@ -214,7 +229,10 @@ class Compositor {
   using U32x4 = std::uint32_t __attribute__((vector_size(16)));
   using U16x8 = std::uint16_t __attribute__((vector_size(16)));
   [[gnu::always_inline]] static U32x4 MulLanes(U32x4 pixels, U32x4 factor) {
-    const auto scale = reinterpret_cast<U16x8>(factor | (factor << 16));
+    return MulLanes(pixels, reinterpret_cast<U16x8>(factor | (factor << 16)));
+  }
+  // The same with each lane's factor in both its 16-bit halves.
+  [[gnu::always_inline]] static U32x4 MulLanes(U32x4 pixels, U16x8 scale) {
     auto low = reinterpret_cast<U16x8>(pixels & 0xFF00FFu) * scale;
     auto high = reinterpret_cast<U16x8>((pixels >> 8) & 0xFF00FFu) * scale;
     low = (low + (low >> 8) + 0x80) >> 8;

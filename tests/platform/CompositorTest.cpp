@@ -91,6 +91,24 @@ TEST(Compositor, OpaqueSpansAndBoxesFillTheirPixelsExactly) {
     }
 }
 
+// Every width of box, narrow ones stored a row at a time included, fills its box and not a pixel
+// beside it, up to the image's last column and row.
+TEST(Compositor, BoxesOfEveryWidthFillOnlyTheirBox) {
+  for (int width = 1; width <= 9; ++width) {
+    for (const int x0 : {0, 1, 12 - width}) {
+      QImage image(12, 7, QImage::Format_ARGB32_Premultiplied);
+      image.fill(0xFF000001u);
+      Compositor(Rows(image), 0xFF102030u).WriteDown({2, x0, x0 + width}, 7);
+      for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 12; ++x) {
+          const bool inside = y >= 2 && x >= x0 && x < x0 + width;
+          EXPECT_EQ(image.pixel(x, y), inside ? 0xFF102030u : 0xFF000001u)
+              << "width " << width << " from " << x0 << ": " << x << ", " << y;
+        }
+    }
+  }
+}
+
 // A box of partly covered spans blends each of its rows.
 TEST(Compositor, ABoxOfPartlyCoveredSpansBlendsEveryRow) {
   QImage ours(6, 6, QImage::Format_ARGB32_Premultiplied), theirs = ours;
