@@ -107,12 +107,13 @@ void Zentaplot::drawLineNode(zp::Graphics& g, Integer j, Double value, Color c, 
     const Double textHeight = AsDouble(g.TextHeight());
     Double baseline = y;
     if (baseline - textHeight < 0) baseline = textHeight + (baseline + AsDouble(nodeSize));
-    if (labelShadow) {
-      g.ForeColor = RGB(255, 255, 255);
-      g.DrawString(text, CInt(x + 1), CInt(baseline + 1), chartWidth, false);
-    }
     g.ForeColor = labelColor;
-    g.DrawString(text, CInt(x), CInt(baseline), chartWidth, false);
+    if (labelShadow) {
+      g.DrawStringOverShadow(text, CInt(x), CInt(baseline), CInt(x + 1), CInt(baseline + 1), RGB(255, 255, 255),
+                             chartWidth);
+    } else {
+      g.DrawString(text, CInt(x), CInt(baseline), chartWidth, false);
+    }
   }
 
   if (labelSeries) {

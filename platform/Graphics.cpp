@@ -7,11 +7,17 @@ namespace zp {
 void Graphics::DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
                                             Color shadowColor, Integer wrapWidth) {
   const Double half = StringWidth(text) / 2;
+  Graphics::DrawStringOverShadow(text, CInt(static_cast<Double>(x) - half), y, CInt(static_cast<Double>(shadowX) - half),
+                                 shadowY, shadowColor, wrapWidth);
+}
+
+void Graphics::DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
+                                    Color shadowColor, Integer wrapWidth) {
   const Color color = ForeColor;
   ForeColor = shadowColor;
-  DrawString(text, CInt(static_cast<Double>(shadowX) - half), shadowY, wrapWidth, false);
+  DrawString(text, shadowX, shadowY, wrapWidth, false);
   ForeColor = color;
-  DrawString(text, CInt(static_cast<Double>(x) - half), y, wrapWidth, false);
+  DrawString(text, x, y, wrapWidth, false);
 }
 
 void Graphics::DrawCenteredStringsOverShadow(const std::function<bool(CenteredText&)>& next, Color shadowColor,

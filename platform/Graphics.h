@@ -40,6 +40,9 @@ class Graphics {
   // measure and draw the two together, as value labels come by the million.
   virtual void DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX,
                                             Integer shadowY, Color shadowColor, Integer wrapWidth = 0);
+  // The same without centring: the text starts at x, its shadow at shadowX.
+  virtual void DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
+                                    Color shadowColor, Integer wrapWidth = 0);
   // One text of many, each drawn as DrawCenteredStringOverShadow draws one; the characters stay
   // where the view points until the next text is asked for.
   struct CenteredText {

@@ -294,10 +294,13 @@ struct RasterGraphics::Impl {
   // glyphs (measured only; drawn by the painter; or blended straight into the pixels). The one
   // place that says which texts, painters and colours take the glyph path.
   enum class TextWay { Layout, Measure, Draw, Blend };
-  TextWay Way(const FontEntry& f, const String& text, Color color) const {
-    // Most texts fail on their first character: no need to learn the glyphs for them.
-    if (text.empty() || !detail::GlyphText::IsCandidate(text.front())) return TextWay::Layout;
-    return GlyphWay(f, color);
+  TextWay Way(const FontEntry& f, std::string_view text, Color color) const {
+    return IsGlyphText(text) ? GlyphWay(f, color) : TextWay::Layout;
+  }
+  // Whether a text may be made of the glyph path's characters. Most texts fail on their first
+  // character: no need to learn the glyphs for them.
+  static bool IsGlyphText(std::string_view text) {
+    return !text.empty() && detail::GlyphText::IsCandidate(text.front());
   }
   // The way of a text made of the glyph path's characters.
   TextWay GlyphWay(const FontEntry& f, Color color) const {
@@ -311,16 +314,16 @@ struct RasterGraphics::Impl {
     return TextWay::Blend;
   }
   // Blends a text the glyph path draws over its shadow straight into the pixels, measured and
-  // placed once for both; false, having drawn nothing, where it is not measured that way or is
-  // wider than wrapWidth.
-  bool BlitOverShadow(FontEntry& f, const Graphics::CenteredText& t, Color shadowColor, Color color,
+  // placed once for both, centred on their x or starting there; false, having drawn nothing,
+  // where it is not measured that way or is wider than wrapWidth.
+  bool BlitOverShadow(FontEntry& f, const Graphics::CenteredText& t, bool centred, Color shadowColor, Color color,
                       Integer wrapWidth) {
     detail::GlyphText& glyphs = f.Glyphs();
     const qreal top = static_cast<qreal>(Coord(t.y)) - f.ascent;
     const detail::GlyphText::Measured measured = glyphs.RunWidth(t.text, top);  // as StringWidth measures it
     const qreal limit = wrapWidth > 0 ? static_cast<qreal>(wrapWidth) : std::numeric_limits<qreal>::infinity();
     if (measured.width < 0 || measured.width > limit) return false;
-    const Double half = measured.width / 2;
+    const Double half = centred ? measured.width / 2 : 0;
     const QPointF under(Coord(CInt(static_cast<Double>(t.shadowX) - half)),
                         static_cast<qreal>(Coord(t.shadowY)) - f.ascent);
     const QPointF over(Coord(CInt(static_cast<Double>(t.x) - half)), top);
@@ -542,17 +545,26 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
   p->drawStaticText(topLeft, st);
 }
 
-void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX,
-                                                  Integer shadowY, Color shadowColor, Integer wrapWidth) {
-  // A number over its shadow in opaque colours, measured and placed once for both and blended
-  // straight into the pixels; anything else as two texts.
-  FontEntry* f = text.empty() ? nullptr : impl_->Font(*this);
+// A number over its shadow in opaque colours, measured and placed once for both and blended
+// straight into the pixels; false, having drawn nothing, for anything else.
+bool RasterGraphics::BlendOverShadow(const CenteredText& t, bool centred, Color shadowColor, Integer wrapWidth) {
+  FontEntry* f = t.text.empty() ? nullptr : impl_->Font(*this);
   QPainter* p = f == nullptr ? nullptr : impl_->Painter();
   // Of a colour Way asks only whether it is opaque: the shadow's is asked here.
-  if (p != nullptr && AlphaOf(shadowColor) == 0 && impl_->Way(*f, text, ForeColor) == Impl::TextWay::Blend &&
-      impl_->BlitOverShadow(*f, {text, x, y, shadowX, shadowY}, shadowColor, ForeColor, wrapWidth))
-    return;
-  Graphics::DrawCenteredStringOverShadow(text, x, y, shadowX, shadowY, shadowColor, wrapWidth);
+  return p != nullptr && AlphaOf(shadowColor) == 0 && impl_->Way(*f, t.text, ForeColor) == Impl::TextWay::Blend &&
+         impl_->BlitOverShadow(*f, t, centred, shadowColor, ForeColor, wrapWidth);
+}
+
+void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX,
+                                                  Integer shadowY, Color shadowColor, Integer wrapWidth) {
+  if (!BlendOverShadow({text, x, y, shadowX, shadowY}, true, shadowColor, wrapWidth))
+    Graphics::DrawCenteredStringOverShadow(text, x, y, shadowX, shadowY, shadowColor, wrapWidth);
+}
+
+void RasterGraphics::DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
+                                          Color shadowColor, Integer wrapWidth) {
+  if (!BlendOverShadow({text, x, y, shadowX, shadowY}, false, shadowColor, wrapWidth))
+    Graphics::DrawStringOverShadow(text, x, y, shadowX, shadowY, shadowColor, wrapWidth);
 }
 
 void RasterGraphics::DrawCenteredStringsOverShadow(const std::function<bool(CenteredText&)>& next,
@@ -565,8 +577,7 @@ void RasterGraphics::DrawCenteredStringsOverShadow(const std::function<bool(Cent
   const bool blend = f != nullptr && impl_->Painter() != nullptr && AlphaOf(shadowColor) == 0 &&
                      impl_->GlyphWay(*f, ForeColor) == Impl::TextWay::Blend;
   do {
-    const bool number = !t.text.empty() && detail::GlyphText::IsCandidate(t.text.front());
-    if (!(blend && number && impl_->BlitOverShadow(*f, t, shadowColor, ForeColor, wrapWidth)))
+    if (!(blend && Impl::IsGlyphText(t.text) && impl_->BlitOverShadow(*f, t, true, shadowColor, ForeColor, wrapWidth)))
       Graphics::DrawCenteredStringOverShadow(String(t.text), t.x, t.y, t.shadowX, t.shadowY, shadowColor,
                                              wrapWidth);
   } while (next(t));

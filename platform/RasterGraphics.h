@@ -39,6 +39,8 @@ class RasterGraphics : public Graphics {
                   bool condense = false) override;
   void DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
                                     Color shadowColor, Integer wrapWidth = 0) override;
+  void DrawStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX, Integer shadowY,
+                            Color shadowColor, Integer wrapWidth = 0) override;
   void DrawCenteredStringsOverShadow(const std::function<bool(CenteredText&)>& next, Color shadowColor,
                                      Integer wrapWidth = 0) override;
   Double StringWidth(const String& text) override;
@@ -53,6 +55,8 @@ class RasterGraphics : public Graphics {
   static std::size_t CachedTexts();
 
  private:
+  bool BlendOverShadow(const CenteredText& t, bool centred, Color shadowColor, Integer wrapWidth);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -238,31 +238,38 @@ TEST(GlyphText, NumbersDoNotFillTheTextCache) {
   EXPECT_EQ(RasterGraphics::CachedTexts(), before);
 }
 
-// A label over its shadow drawn in one call looks as the two texts drawn in turn, whatever the
-// text: among them texts whose characters differ only past a NUL, which must not be taken for
-// one another however often either comes.
+// A label over its shadow drawn in one call, centred or from its x, looks as the two texts drawn
+// in turn, whatever the text: among them texts whose characters differ only past a NUL, which
+// must not be taken for one another however often either comes.
 TEST(GlyphText, ALabelOverItsShadowLooksAsItsTwoTexts) {
   const String texts[] = {"1", String("1\0", 2), "12", String("12\0\0", 4), "-7", "n/a", "1,234,567,890"};
-  auto draw = [&](bool together) {
-    Picture picture(200, 60, 24);
-    Graphics& g = *picture.Graphics();
-    g.ForeColor = 0x3366CC;
-    g.FillRect(0, 0, 200, 60);
-    g.TextSize = 12;
-    for (int round = 0; round < 3; ++round) {
-      for (std::size_t i = 0; i < std::size(texts); ++i) {
-        const auto x = static_cast<Integer>(30 + 20 * i), y = static_cast<Integer>(15 + 15 * round);
-        g.ForeColor = 0x202020;
-        if (together) {
-          g.DrawCenteredStringOverShadow(texts[i], x, y, x + 1, y + 1, 0xFFFFFF);
-        } else {
-          g.Graphics::DrawCenteredStringOverShadow(texts[i], x, y, x + 1, y + 1, 0xFFFFFF);
+  for (const bool centred : {true, false}) {
+    auto draw = [&](bool together) {
+      Picture picture(200, 60, 24);
+      Graphics& g = *picture.Graphics();
+      g.ForeColor = 0x3366CC;
+      g.FillRect(0, 0, 200, 60);
+      g.TextSize = 12;
+      for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+          const auto x = static_cast<Integer>(30 + 20 * i), y = static_cast<Integer>(15 + 15 * round);
+          g.ForeColor = 0x202020;
+          if (centred && together) {
+            g.DrawCenteredStringOverShadow(texts[i], x, y, x + 1, y + 1, 0xFFFFFF);
+          } else if (centred) {
+            g.Graphics::DrawCenteredStringOverShadow(texts[i], x, y, x + 1, y + 1, 0xFFFFFF);
+          } else if (together) {
+            g.DrawStringOverShadow(texts[i], x, y, x + 1, y + 1, 0xFFFFFF);
+          } else {
+            g.Graphics::DrawStringOverShadow(texts[i], x, y, x + 1, y + 1, 0xFFFFFF);
+          }
+          EXPECT_EQ(g.ForeColor, 0x202020u);
         }
       }
-    }
-    return detail::PictureImage(picture).copy();
-  };
-  EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0);
+      return detail::PictureImage(picture).copy();
+    };
+    EXPECT_EQ(LargestDifference(draw(true), draw(false)), 0) << (centred ? "centred" : "from x");
+  }
 }
 
 // Many labels drawn in one batch look as each drawn as its two texts in turn: numbers of every
