@@ -18,8 +18,8 @@
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // --rounds=N sets the rounds of every benchmark (fewer for a quick look, more for a steadier
-  // median); the other arguments go to Google Benchmark.
+  // --rounds=N sets the rounds of every benchmark (fewer for a quick look, more for steadier
+  // figures); the other arguments go to Google Benchmark.
   int kept = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--rounds=", 9) == 0) {

@@ -121,7 +121,7 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
   }
 
   // Bar Chart 2's ratios are targets, and its drawing takes a tenth of a millisecond: many more
-  // rounds, so that a busy spell of the machine moves their medians less from run to run.
+  // rounds, so that each of its works has some in a quiet spell of the machine.
   const int rounds = Rounds(barChart2 ? 41 : 9);
   std::vector<Timing> timings;
   for (auto _ : state) {

@@ -47,11 +47,8 @@ double Median(std::vector<double> v) {
 }
 
 std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn) {
-  static int interleaves = 0;
-  ++interleaves;
   std::vector<Timing> timings(works.size());
   for (std::size_t i = 0; i < works.size(); ++i) {
-    timings[i].interleave = interleaves;
     // The first run fills the work's caches and is slower than the rest: a batch sized by it
     // would change with how cold the process happened to be.
     double start = CpuSeconds();
@@ -83,16 +80,6 @@ std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, doubl
     timings[i].wall = Median(wall[i]);
   }
   return timings;
-}
-
-std::optional<double> PairedRatio(const std::vector<double>& a, const std::vector<double>& b) {
-  if (a.empty() || a.size() != b.size()) return std::nullopt;
-  std::vector<double> ratios;
-  for (std::size_t r = 0; r < a.size(); ++r) {
-    if (!(b[r] > 0)) return std::nullopt;
-    ratios.push_back(a[r] / b[r]);
-  }
-  return Median(std::move(ratios));
 }
 
 int Rounds(int usual) { return roundsOverride > 0 ? roundsOverride : usual; }

@@ -1,8 +1,7 @@
 #pragma once
-// How the benchmarks time and weigh a drawing. Every figure is a median of rounds, and the
-// works a figure is compared with run in the same rounds, one after the other, so a busy spell
-// of the machine falls on both sides of a ratio alike instead of on one benchmark run minutes
-// apart.
+// How the benchmarks time and weigh a drawing. Each work is timed in rounds, and the works a
+// figure is compared with run in the same rounds, one after the other, so a busy spell of the
+// machine falls on both sides of a ratio alike instead of on one benchmark run minutes apart.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -31,8 +30,7 @@ struct Work {
 struct Timing {
   double cpu = 0, wall = 0;
   std::vector<double> cpuRounds;
-  int batch = 1;       // drawings per turn
-  int interleave = 0;  // which Interleave timed it: works of one are timed in the same rounds
+  int batch = 1;  // drawings per turn
 };
 
 // Runs every work once to warm it up, then `rounds` rounds in which each work takes one turn,
@@ -42,12 +40,6 @@ struct Timing {
 // are not lost in the clock's noise; such a turn starts with one untimed run, so that the work
 // finds its memory in the caches as its later runs do, not as the work before left them.
 std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn = 0.05);
-
-// The median over the rounds of a's figure over b's in the same round, both timed by one
-// Interleave. A busy spell of the machine slows a whole round, both sides of its ratio alike,
-// so the ratio of each round keeps still where the two medians, taken from different rounds,
-// would not. Empty unless both were timed in the same rounds.
-std::optional<double> PairedRatio(const std::vector<double>& a, const std::vector<double>& b);
 
 // The rounds the benchmarks run: a default, or what --rounds=N on the command line asks for.
 int Rounds(int usual);

@@ -59,16 +59,16 @@ void PrintRow(const Row& r, std::ostream& out) {
   }
   std::string limit = "-";
   if (r.data && r.picture) limit = Mb(2 * (*r.data + *r.picture));
-  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(), Ms(r.cpu).c_str(),
-                Spread(r).c_str(), Ms(r.wall).c_str(), Ms(r.refCpu).c_str(), ratio.c_str(), Ms(r.chartAlone).c_str(),
+  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(),
+                Ms(r.cpu).c_str(), Spread(r).c_str(), Ms(r.least).c_str(), Ms(r.wall).c_str(), Ms(r.refCpu).c_str(), ratio.c_str(), Ms(r.chartAlone).c_str(),
                 Mb(r.peak).c_str(), Mb(r.data).c_str(), limit.c_str(), Verdict(r).c_str());
   out << line;
 }
 
 void PrintHeader(std::ostream& out) {
   char line[1024];
-  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "+-", "wall ms",
-                "ref ms", "ratio", "alone ms", "peak MB", "data MB", "limit MB", "picture");
+  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "+-",
+                "least ms", "wall ms", "ref ms", "ratio", "alone ms", "peak MB", "data MB", "limit MB", "picture");
   out << line;
 }
 
@@ -86,7 +86,7 @@ Row RowOf(std::string name, const Timing& timing) {
   row.rounds = static_cast<int>(timing.cpuRounds.size());
   row.batch = timing.batch;
   row.cpuRounds = timing.cpuRounds;
-  row.interleave = timing.interleave;
+  if (!timing.cpuRounds.empty()) row.least = *std::min_element(timing.cpuRounds.begin(), timing.cpuRounds.end());
   return row;
 }
 
@@ -109,8 +109,8 @@ std::string PieName(long long slices) { return "Pie " + std::to_string(slices) +
 bool ProgressReporter::ReportContext(const Context&) {
   // The blend kernels every drawing runs on: the best the processor has, or what ZENTAPLOT_SIMD asks.
   std::cout << "Kernel set: " << zp::raster::KernelSetName() << "\n";
-  std::cout << "Medians of interleaved rounds; cpu = processor time of the "
-               "process per drawing, +- = half the range of its rounds.\n"
+  std::cout << "Interleaved rounds; cpu = median processor time of the process per drawing, +- = half "
+               "the range of its rounds,\nleast = its least round, which the targets read.\n"
                "ref = the reference timed in the same rounds (for a scaling row the first three; named in "
                "the notes below the table),\n"
                "alone = the chart's own work on a surface that draws nothing,\n"
@@ -156,16 +156,13 @@ struct Target {
 
 Target Time(const std::string& name, double limitMs) {
   const Row* r = Find(name);
-  return {name + ", time", r ? std::optional(r->cpu * 1e3) : std::nullopt, limitMs, "ms", r ? r->check : ""};
+  return {name + ", time", r ? std::optional(r->least * 1e3) : std::nullopt, limitMs, "ms", r ? r->check : ""};
 }
 
 Target Ratio(const std::string& what, const std::string& a, const std::string& b, double limit) {
   const Row *x = Find(a), *y = Find(b);
   Target t{what, std::nullopt, limit, "x", ""};
-  if (x && y && x->interleave != 0 && x->interleave == y->interleave) {
-    t.figure = PairedRatio(x->cpuRounds, y->cpuRounds);
-  }
-  if (x && y && !t.figure && y->cpu > 0) t.figure = x->cpu / y->cpu;
+  if (x && y && y->least > 0) t.figure = x->least / y->least;
   if (x && !x->check.empty()) t.failedCheck = x->check;
   if (y && !y->check.empty()) t.failedCheck = y->check;
   return t;
@@ -213,7 +210,7 @@ void PrintTargets(std::ostream& out) {
   targets.push_back(Ratio(PieName(1000000) + " / 10^4 slices", PieName(1000000), PieName(10000), 120.0));
   targets.push_back(Memory(PieName(1000000)));
 
-  out << "\nTargets (medians of interleaved rounds, processor time; a ratio is the median of its rounds' ratios)\n";
+  out << "\nTargets (the least of interleaved rounds, processor time; a ratio is of two rows' least rounds)\n";
   int missed = 0, unmeasured = 0;
   char line[1024];
   for (const Target& t : targets) {

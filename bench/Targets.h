@@ -1,7 +1,10 @@
 #pragma once
-// The rows the benchmarks measure, and the targets that read them. Every row's figure is the
-// median of its rounds; a ratio compares rows timed in the same rounds of one benchmark, as the
-// median of its rounds' ratios.
+// The rows the benchmarks measure, and the targets that read them. A row shows the median of its
+// rounds and the least of them; the targets read the least. The rest of the machine (other
+// processes, and other machines sharing this one's host) only ever adds to a drawing's time, by
+// up to a quarter here and by a different share from one run to the next, so a drawing's least
+// round is its own cost, the figure that repeats from run to run; the median shows what a busy
+// machine adds.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -18,10 +21,9 @@ struct Row {
   std::string name;
   double cpu = 0, wall = 0;  // median seconds per drawing: processor time of the
                              // process, wall clock
+  double least = 0;  // the least round's processor time per drawing, in seconds
   int rounds = 0, batch = 1;
-  // Every round's processor time, and which Interleave timed them (0: none).
-  std::vector<double> cpuRounds;
-  int interleave = 0;
+  std::vector<double> cpuRounds;  // every round's processor time
   // The reference timed in the same rounds, and what it is.
   std::string refName;
   std::optional<double> refCpu;
@@ -37,7 +39,7 @@ struct Row {
 // Every benchmark runs its rounds itself, in one iteration, and reports a median as its time.
 benchmark::internal::Benchmark* Rounded(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit);
 
-// A row with a timing's medians.
+// A row with a timing's medians and least round.
 Row RowOf(std::string name, const Timing& timing);
 void Record(Row row);
 const Row* Find(const std::string& name);
