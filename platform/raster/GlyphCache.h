@@ -86,7 +86,7 @@ struct alignas(64) Run {
   };
   std::array<Placed, kRunLength> glyphs{};
   // Makes the glyphs' tints those of these colours, unless they are already.
-  void TintFor(std::uint32_t shadow, std::uint32_t text) {
+  void SetColors(std::uint32_t shadow, std::uint32_t text) {
     if (shadow != shadowColor || text != textColor || tintsMade != Mask::tintsMade) KeepTints(shadow, text);
   }
   // Whether a shadow dx pixels right and a row down blends with the text glyph by glyph (each

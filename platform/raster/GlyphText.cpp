@@ -284,7 +284,7 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
   const qint64 x = WholePixels(label.x64), y = label.yWhole, dx = WholePixels(shadow.x64) - x;
   if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep || !run.Pairs(static_cast<int>(dx))) return false;
   const raster::KernelSet& kernels = raster::Kernels();
-  run.TintFor(shadow.color, label.color);
+  run.SetColors(shadow.color, label.color);
   std::array<raster::PairRows, raster::kRunLength> pairs;
   const auto count = static_cast<std::size_t>(run.count);
   auto pair = [&](std::size_t i, std::int64_t left, std::int64_t top) {
