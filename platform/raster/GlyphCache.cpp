@@ -154,6 +154,9 @@ Run* GlyphCache::FindRun(std::string_view text, int yFraction) {
   if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction && lastRun_->length == length)
     return lastRun_;
   const std::size_t first = FirstOfSet(key);
+  // Every way's run is asked for from the caches below while the keys are compared, not after:
+  // otherwise a million labels each wait for the one run they need.
+  for (std::size_t way = 0; way < kWays; ++way) __builtin_prefetch(&runs_[first + way]);
   unsigned found = 0;  // the ways holding the text, found without a branch per way
   for (std::size_t way = 0; way < kWays; ++way) found |= unsigned{runKeys_[first + way] == key} << way;
   for (; found != 0; found &= found - 1) {
