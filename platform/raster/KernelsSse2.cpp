@@ -45,10 +45,32 @@ std::uint32_t* Row(std::uint32_t* first, std::ptrdiff_t stride, std::ptrdiff_t y
 __m128i Load(const std::uint32_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 void Store(std::uint32_t* at, __m128i px) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), px); }
 
+// The first kBlocks blocks of four of a step, blended with the mask row at keep and tint.
+template <int kBlocks, bool kAligned>
+void BlendStep(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
+  for (int b = 0; b < kBlocks; ++b)
+    Store(row + 4 * b, Blend4<kAligned>(Load(row + 4 * b), keep + 16 * b, tint + 4 * b));
+}
+
+// A glyph whose every row is kBlocks whole blocks, from mask rows where they start.
+template <int kBlocks>
+void BlendGlyphBlocks(const GlyphRows& r) {
+  std::uint32_t* row = r.pixels;
+  const std::uint16_t* keep = r.keep;
+  const std::uint32_t* tint = r.tint;
+  for (std::ptrdiff_t y = 0; y < r.rows; ++y, row = Row(row, r.stride, 1), keep += 4 * r.pitch, tint += r.pitch)
+    BlendStep<kBlocks, true>(row, keep, tint);
+}
+
 void BlendGlyph(const GlyphRows& r) {
   // Whole steps as far as the row may be read; the pixels after them one at a time.
   const std::ptrdiff_t rounded = (r.width + 3) / 4 * 4;
   const std::ptrdiff_t steps = rounded <= r.reach ? rounded : r.width / 4 * 4;
+  // A glyph the picture does not cut from the left reads its mask rows from their aligned
+  // starts: a label's digits are one or two blocks wide.
+  const bool aligned = ((reinterpret_cast<std::uintptr_t>(r.keep) | reinterpret_cast<std::uintptr_t>(r.tint)) & 15) == 0;
+  if (aligned && steps == rounded && steps == 4) return BlendGlyphBlocks<1>(r);
+  if (aligned && steps == rounded && steps == 8) return BlendGlyphBlocks<2>(r);
   for (std::ptrdiff_t y = 0; y < r.rows; ++y) {
     std::uint32_t* row = Row(r.pixels, r.stride, y);
     const std::uint16_t* keep = r.keep + 4 * y * r.pitch;
@@ -56,13 +78,6 @@ void BlendGlyph(const GlyphRows& r) {
     for (std::ptrdiff_t x = 0; x < steps; x += 4) Store(row + x, Blend4(Load(row + x), keep + 4 * x, tint + x));
     for (std::ptrdiff_t x = steps; x < r.width; ++x) row[x] = tint[x] + ByteMul(row[x], keep[4 * x] / 2);
   }
-}
-
-// The first kBlocks blocks of four of a step, blended with the mask row at keep and tint.
-template <int kBlocks, bool kAligned>
-void BlendStep(std::uint32_t* row, const std::uint16_t* keep, const std::uint32_t* tint) {
-  for (int b = 0; b < kBlocks; ++b)
-    Store(row + 4 * b, Blend4<kAligned>(Load(row + 4 * b), keep + 16 * b, tint + 4 * b));
 }
 
 // kBlocks is 1 where the glyph and its shadow lie within the step's first four pixels: the block
