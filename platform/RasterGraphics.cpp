@@ -313,6 +313,15 @@ struct RasterGraphics::Impl {
     if (!pixels || !pixels->rows.premultiplied || AlphaOf(color) != 0) return TextWay::Draw;
     return TextWay::Blend;
   }
+  // The font in which a number over a shadow of this colour blends straight into the pixels, in
+  // g's ForeColor; none where it does not. Of a colour GlyphWay asks only whether it is opaque:
+  // the shadow's is asked here.
+  FontEntry* BlendingFont(const Graphics& g, Color shadowColor) {
+    FontEntry* f = Font(g);
+    const bool blends = f != nullptr && Painter() != nullptr && AlphaOf(shadowColor) == 0 &&
+                        GlyphWay(*f, g.ForeColor) == TextWay::Blend;
+    return blends ? f : nullptr;
+  }
   // Blends a text the glyph path draws over its shadow straight into the pixels, measured and
   // placed once for both, centred on their x or starting there; false, having drawn nothing,
   // where it is not measured that way or is wider than wrapWidth.
@@ -548,11 +557,8 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
 // A number over its shadow in opaque colours, measured and placed once for both and blended
 // straight into the pixels; false, having drawn nothing, for anything else.
 bool RasterGraphics::BlendOverShadow(const CenteredText& t, bool centred, Color shadowColor, Integer wrapWidth) {
-  FontEntry* f = t.text.empty() ? nullptr : impl_->Font(*this);
-  QPainter* p = f == nullptr ? nullptr : impl_->Painter();
-  // Of a colour Way asks only whether it is opaque: the shadow's is asked here.
-  return p != nullptr && AlphaOf(shadowColor) == 0 && impl_->Way(*f, t.text, ForeColor) == Impl::TextWay::Blend &&
-         impl_->BlitOverShadow(*f, t, centred, shadowColor, ForeColor, wrapWidth);
+  FontEntry* f = Impl::IsGlyphText(t.text) ? impl_->BlendingFont(*this, shadowColor) : nullptr;
+  return f != nullptr && impl_->BlitOverShadow(*f, t, centred, shadowColor, ForeColor, wrapWidth);
 }
 
 void RasterGraphics::DrawCenteredStringOverShadow(const String& text, Integer x, Integer y, Integer shadowX,
@@ -573,11 +579,9 @@ void RasterGraphics::DrawCenteredStringsOverShadow(const std::function<bool(Cent
   // straight into the pixels is asked once, at the first text.
   CenteredText t;
   if (!next(t)) return;
-  FontEntry* f = impl_->Font(*this);
-  const bool blend = f != nullptr && impl_->Painter() != nullptr && AlphaOf(shadowColor) == 0 &&
-                     impl_->GlyphWay(*f, ForeColor) == Impl::TextWay::Blend;
+  FontEntry* f = impl_->BlendingFont(*this, shadowColor);
   do {
-    if (!(blend && Impl::IsGlyphText(t.text) && impl_->BlitOverShadow(*f, t, true, shadowColor, ForeColor, wrapWidth)))
+    if (!(f != nullptr && Impl::IsGlyphText(t.text) && impl_->BlitOverShadow(*f, t, true, shadowColor, ForeColor, wrapWidth)))
       Graphics::DrawCenteredStringOverShadow(String(t.text), t.x, t.y, t.shadowX, t.shadowY, shadowColor,
                                              wrapWidth);
   } while (next(t));

@@ -159,12 +159,8 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
 
 void CoverageFiller::FillConvexPolygon(const PixelRows& target, const std::vector<PointF>& corners,
                                        std::uint32_t rgb, int opacity) {
-  if (corners.size() < 3 || opacity <= 0 || target.bits == nullptr) return;
-  BoxF bounds = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (const PointF& p : corners) {
-    bounds.left = std::min(bounds.left, p.x), bounds.right = std::max(bounds.right, p.x);
-    bounds.top = std::min(bounds.top, p.y), bounds.bottom = std::max(bounds.bottom, p.y);
-  }
+  BoxF bounds;
+  if (corners.size() < 3 || opacity <= 0 || target.bits == nullptr || !Bound(corners, bounds)) return;
   if (!Inside({-kGuard, -kGuard, target.width + kGuard, target.height + kGuard}, bounds)) {
     Fill(target, corners, FillRule::NonZero, rgb, opacity);
     return;
