@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/raster/Coverage.h"
 #include "platform/raster/GlyphText.h"
+#include "platform/raster/Kernels.h"
 #include "platform/detail/PaintTarget.h"
 
 namespace zp {
@@ -214,7 +215,10 @@ void FillSmoothly(QPainter& p, Color c, Draw draw) {
 struct RasterGraphics::Impl {
   explicit Impl(std::shared_ptr<detail::PaintTarget> t) : target(std::move(t)) {}
 
+  // Every drawing call asks for the painter first, and the last call may have handed work to Qt,
+  // which can leave the vector registers' upper halves in use.
   QPainter* Painter() {
+    raster::ClearVectorUpperHalves();
     if (painter && painter->isActive()) return &*painter;
     QPaintDevice* device = target ? target->Device() : nullptr;
     if (device == nullptr) return nullptr;

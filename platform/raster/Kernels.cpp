@@ -1,5 +1,7 @@
 #include "platform/raster/Kernels.h"
 
+#include <immintrin.h>
+
 #include <cstdlib>
 #include <string_view>
 
@@ -35,6 +37,15 @@ const KernelSet& Choose() {
 const KernelSet& Kernels() {
   static const KernelSet& chosen = Choose();
   return chosen;
+}
+
+namespace {
+// Built for AVX alone: the rest of the library must run on processors without it.
+__attribute__((target("avx"))) void ZeroUpper() { _mm256_zeroupper(); }
+}  // namespace
+
+void ClearVectorUpperHalves() {
+  if (__builtin_cpu_supports("avx")) ZeroUpper();
 }
 
 }  // namespace zp::raster

@@ -66,4 +66,11 @@ extern const KernelSet kAvx512Kernels;
 const KernelSet& Kernels();
 inline const char* KernelSetName() { return Kernels().name; }
 
+// Marks the upper halves of the vector registers unused, where the processor has them. Code outside
+// the library (some of Qt's own vector routines among it) may return with them in use; on Intel
+// processors every SSE instruction then waits on those halves and merges into them, so all of the
+// library's arithmetic, built for the baseline, runs slower until something clears them. The
+// picture surface calls this as each drawing call begins.
+void ClearVectorUpperHalves();
+
 }  // namespace zp::raster

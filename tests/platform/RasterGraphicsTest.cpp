@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <cpuid.h>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -341,6 +344,53 @@ TEST(RasterGraphics, DrawingGoesOnAfterThePixelsWereRead) {
 Color LogicalPixel(const QImage& image, int x, int y) {
   qreal r = image.devicePixelRatio();
   return PixelOf(image, static_cast<int>(x * r), static_cast<int>(y * r));
+}
+
+namespace {
+
+// Which parts of the processor's register state are in use (XGETBV with ECX = 1), where the
+// processor tells; 0 where it cannot.
+std::uint64_t StateInUse() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid_count(13, 1, &a, &b, &c, &d) == 0 || (a & 4u) == 0) return 0;
+  std::uint32_t lo = 0, hi = 0;
+  asm volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
+  return std::uint64_t{hi} << 32 | lo;
+}
+
+// The upper halves of the first sixteen vector registers: bits 128 to 255, and 256 to 511.
+constexpr std::uint64_t kUpperHalves = 1u << 2 | 1u << 6;
+
+void DirtyUpperHalves() { asm volatile("vpcmpeqd %%ymm2, %%ymm2, %%ymm2" ::: "xmm2"); }
+
+}  // namespace
+
+// Code outside the library may leave the vector registers' upper halves in use, and on Intel
+// processors every SSE instruction after that runs slower until they are cleared: a chart drawn
+// after such a call took nearly twice as long. Drawing calls that the picture surface does itself,
+// through either set of kernels, leave them clear.
+TEST(RasterGraphics, DrawingCallsLeaveTheVectorRegistersUpperHalvesClear) {
+  __builtin_cpu_init();
+  if (!__builtin_cpu_supports("avx")) GTEST_SKIP() << "no AVX: the upper halves do not exist";
+  DirtyUpperHalves();
+  if ((StateInUse() & kUpperHalves) == 0) GTEST_SKIP() << "the processor does not tell which state is in use";
+  Sheet sheet;
+  Graphics& g = sheet.g;
+  g.TextSize = 12;
+  g.ForeColor = kRed;
+  g.DrawCenteredStringOverShadow("12", 20, 10, 21, 11, 0xFFFFFF);  // first sight: its glyphs are made
+  const std::pair<const char*, std::function<void()>> calls[] = {
+      {"FillRect", [&] { g.FillRect(2, 2, 10, 10); }},
+      {"FillPolygon", [&] { g.FillPolygon({0, 1, 1, 30, 4, 9, 25}); }},  // element 0 unused
+      {"DrawLine", [&] { g.DrawLine(0, 0, 39, 17); }},
+      {"a label over its shadow", [&] { g.DrawCenteredStringOverShadow("12", 20, 10, 21, 11, 0xFFFFFF); }},
+  };
+  for (const auto& [name, call] : calls) {
+    DirtyUpperHalves();
+    call();
+    EXPECT_EQ(StateInUse() & kUpperHalves, 0u) << name;
+  }
+  EXPECT_GT(InkIn(sheet.Image(), QRect(0, 0, 40, 30)), 0);
 }
 
 TEST(CanvasSurface, IsPersistentAndFollowsTheControlsSize) {
