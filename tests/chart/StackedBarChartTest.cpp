@@ -485,7 +485,7 @@ TEST_F(StackedBarTest, AMillionAlternatingValuesFillTheirSidesRowByRow) {
   Integer lines = 0;
   const System::LogSink old = System::SetDebugLogSink([&](const String&) { ++lines; });
   SideExtents surface(304, 227, 125);
-  (chart.*renderer)(surface);
+  chart.stackedBarChart(surface);
   System::SetDebugLogSink(old);
 
   ASSERT_EQ(chart.yzero, 125);
