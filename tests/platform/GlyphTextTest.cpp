@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -563,4 +564,36 @@ TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
       }
     }
   }
+}
+
+// A glyph run's handle names its text only while the run's place holds that text: once the place
+// is given to another text of the same length, at the same fraction of a row, the handle is
+// refused, and a label drawn from it draws its own text glyph by glyph.
+TEST(GlyphText, ARunHandleKeptWhileItsPlaceGoesToAnotherTextDrawsItsOwnText) {
+  raster::GlyphText glyphs(FontOf(12));
+  const std::string text = "1234";
+  const raster::GlyphText::Measured stale = glyphs.RunWidth(text, 0);
+  ASSERT_NE(stale.run.run, nullptr);
+  // Other texts of the same length until one takes the run's place.
+  std::string other;
+  for (int i = 0; i < 10000 && other.empty(); ++i) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", i);
+    if (digits == text) continue;
+    if (glyphs.RunWidth(digits, 0).run.run == stale.run.run) other = digits;
+  }
+  ASSERT_FALSE(other.empty()) << "no text took the run's place";
+  EXPECT_EQ(raster::GlyphCache::Resolve(stale.run), nullptr);
+
+  auto draw = [&](const raster::GlyphText::Measured& measured, const std::string& drawn) {
+    QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const raster::PixelRows rows{image.bits(), image.bytesPerLine(), image.width(), image.height(), true};
+    glyphs.BlitPair(rows, measured, QPointF(11, 1), 0x808080, QPointF(10, 0), 0x102030, drawn);
+    return image;
+  };
+  const QImage fromFresh = draw(glyphs.RunWidth(text, 0), text);
+  EXPECT_EQ(draw(stale, text), fromFresh);
+  // The other text looks otherwise: the comparison tells the two apart.
+  EXPECT_NE(draw(glyphs.RunWidth(other, 0), other), fromFresh);
 }
