@@ -19,10 +19,10 @@
 #include <unordered_map>
 
 #include "platform/Text.h"
+#include "platform/detail/PaintTarget.h"
 #include "platform/raster/Coverage.h"
 #include "platform/raster/GlyphText.h"
 #include "platform/raster/Kernels.h"
-#include "platform/detail/PaintTarget.h"
 
 namespace zp {
 
@@ -35,9 +35,6 @@ constexpr Integer kCoordLimit = 1 << 28;
 Integer Clamp(Integer v) { return std::clamp<Integer>(v, -kCoordLimit, kCoordLimit); }
 int Coord(Integer v) { return static_cast<int>(Clamp(v)); }
 
-// Lines and ovals reaching further than this from the image take their part near it; the
-// filler cuts polygons there itself.
-constexpr Integer kGuard = 1 << 24;
 // Pens up to this wide keep their edges to a ten-thousandth of a pixel; a wider one paints
 // differently only from a line starting further than this off the surface.
 constexpr Integer kPenLimit = Integer{1} << 40;
@@ -46,7 +43,8 @@ constexpr Integer kPenLimit = Integer{1} << 40;
 // more: what the painter gets is cut to the surface and this margin.
 constexpr double kPainterMargin = 4;
 
-detail::BoxF Around(double width, double height, double margin) { return {-margin, -margin, width + margin, height + margin}; }
+using raster::Around;
+using raster::kGuard;
 
 // Fills the box between the edges; clamping them to the coordinate range moves nothing on a surface.
 void FillEdges(Graphics& g, Integer left, Integer top, Integer right, Integer bottom) {
@@ -161,15 +159,15 @@ struct FontEntry {
 
   // The numeric texts this font measures and draws glyph by glyph; learnt when the font first
   // meets one.
-  detail::GlyphText& Glyphs() {
-    if (!glyphs) glyphs = std::make_unique<detail::GlyphText>(font);
+  raster::GlyphText& Glyphs() {
+    if (!glyphs) glyphs = std::make_unique<raster::GlyphText>(font);
     return *glyphs;
   }
 
   QFont font;
   QFontMetricsF metricsF;
   const std::uint64_t serial;
-  std::unique_ptr<detail::GlyphText> glyphs;
+  std::unique_ptr<raster::GlyphText> glyphs;
   const int pixelSize = font.pixelSize();  // less than 1 for a font in points
   Integer height = 0;
   qreal ascent = 0;
@@ -246,7 +244,7 @@ struct RasterGraphics::Impl {
   // keeps the buffer it found at begin, so these are taken right after begin and written only
   // while that painter is active; it draws nothing lazily, so the order of drawing holds.
   struct Pixels {
-    detail::PixelRows rows;
+    raster::PixelRows rows;
     qreal ratio = 1;  // device pixels per logical pixel
     QPointF Device(Integer x, Integer y) const { return {Coord(x) * ratio, Coord(y) * ratio}; }
   };
@@ -259,14 +257,14 @@ struct RasterGraphics::Impl {
     const qreal ratio = image->devicePixelRatio();
     if (!pixels32 || !(ratio > 0) || painter->deviceTransform() != QTransform::fromScale(ratio, ratio))
       return std::nullopt;
-    detail::PixelRows rows{image->bits(), image->bytesPerLine(), image->width(), image->height(),
+    raster::PixelRows rows{image->bits(), image->bytesPerLine(), image->width(), image->height(),
                            f != QImage::Format_ARGB32};
     return Pixels{rows, ratio};
   }
 
   // Fills a polygon given in device pixels on the image's pixels; false when the painter
   // must draw it instead.
-  bool FillDirectly(const std::vector<detail::PointF>& polygon, Color c, detail::FillRule rule) {
+  bool FillDirectly(const std::vector<raster::PointF>& polygon, Color c, raster::FillRule rule) {
     if (!pixels) return false;
     filler.Fill(pixels->rows, polygon, rule, c & 0xFFFFFFu, 255 - AlphaOf(c));
     return true;
@@ -274,16 +272,16 @@ struct RasterGraphics::Impl {
 
   // Fills an outline smoothed, in device pixels on the image's pixels, else in the painter's
   // coordinates by the painter; either way cut to what can reach the surface.
-  void FillOutline(std::vector<detail::PointF>& shape, Color c, detail::FillRule rule) {
+  void FillOutline(std::vector<raster::PointF>& shape, Color c, raster::FillRule rule) {
     if (FillDirectly(shape, c, rule)) return;
     QPainter* p = Painter();
     if (p == nullptr) return;
     const QSize size = target->LogicalSize();
-    detail::CutToBox(shape, Around(size.width(), size.height(), kPainterMargin));
+    raster::CutToBox(shape, Around(size.width(), size.height(), kPainterMargin));
     if (shape.size() < 3) return;
     QPolygonF poly;
-    for (const detail::PointF& q : shape) poly << QPointF(q.x, q.y);
-    const Qt::FillRule fill = rule == detail::FillRule::OddEven ? Qt::OddEvenFill : Qt::WindingFill;
+    for (const raster::PointF& q : shape) poly << QPointF(q.x, q.y);
+    const Qt::FillRule fill = rule == raster::FillRule::OddEven ? Qt::OddEvenFill : Qt::WindingFill;
     FillSmoothly(*p, c, [&](QPainter& painter) { painter.drawPolygon(poly, fill); });
   }
 
@@ -297,33 +295,33 @@ struct RasterGraphics::Impl {
   // How a text is measured and drawn: laid out by Qt, or glyph by glyph from its font's cached
   // glyphs (measured only; drawn by the painter; or blended straight into the pixels). The one
   // place that says which texts, painters and colours take the glyph path.
-  enum class TextWay { Layout, Measure, Draw, Blend };
-  TextWay Way(const FontEntry& f, std::string_view text, Color color) const {
-    return IsGlyphText(text) ? GlyphWay(f, color) : TextWay::Layout;
+  enum class TextPath { Layout, Measure, Draw, Blend };
+  TextPath PathOf(const FontEntry& f, std::string_view text, Color color) const {
+    return IsGlyphText(text) ? GlyphPathOf(f, color) : TextPath::Layout;
   }
   // Whether a text may be made of the glyph path's characters. Most texts fail on their first
   // character: no need to learn the glyphs for them.
   static bool IsGlyphText(std::string_view text) {
-    return !text.empty() && detail::GlyphText::IsCandidate(text.front());
+    return !text.empty() && raster::GlyphText::IsCandidate(text.front());
   }
-  // The way of a text made of the glyph path's characters.
-  TextWay GlyphWay(const FontEntry& f, Color color) const {
+  // The path of a text made of the glyph path's characters.
+  TextPath GlyphPathOf(const FontEntry& f, Color color) const {
     // A font in points takes its pixels from the device's resolution, which the glyphs were not
     // learnt at.
-    if (f.pixelSize <= 0) return TextWay::Layout;
-    if (!glyphPath || f.pixelSize > detail::GlyphText::LargestSize()) return TextWay::Measure;
+    if (f.pixelSize <= 0) return TextPath::Layout;
+    if (!glyphPath || f.pixelSize > raster::GlyphText::LargestSize()) return TextPath::Measure;
     // Glyphs blend as Qt blends them into premultiplied pixels alone (or pixels without alpha),
     // in opaque colours.
-    if (!pixels || !pixels->rows.premultiplied || AlphaOf(color) != 0) return TextWay::Draw;
-    return TextWay::Blend;
+    if (!pixels || !pixels->rows.premultiplied || AlphaOf(color) != 0) return TextPath::Draw;
+    return TextPath::Blend;
   }
-  // The font in which a number over a shadow of this colour blends straight into the pixels, in
-  // g's ForeColor; none where it does not. Of a colour GlyphWay asks only whether it is opaque:
-  // the shadow's is asked here.
+  // The font in which a number over a shadow of this colour blends straight into the pixels, in g's
+  // ForeColor; none where it does not. Of a colour GlyphPathOf asks only whether it is opaque: the
+  // shadow's is asked here.
   FontEntry* BlendingFont(const Graphics& g, Color shadowColor) {
     FontEntry* f = Font(g);
     const bool blends = f != nullptr && Painter() != nullptr && AlphaOf(shadowColor) == 0 &&
-                        GlyphWay(*f, g.ForeColor) == TextWay::Blend;
+                        GlyphPathOf(*f, g.ForeColor) == TextPath::Blend;
     return blends ? f : nullptr;
   }
   // Blends a text the glyph path draws over its shadow straight into the pixels, measured and
@@ -331,9 +329,9 @@ struct RasterGraphics::Impl {
   // where it is not measured that way or is wider than wrapWidth.
   bool BlitOverShadow(FontEntry& f, const Graphics::CenteredText& t, bool centred, Color shadowColor, Color color,
                       Integer wrapWidth) {
-    detail::GlyphText& glyphs = f.Glyphs();
+    raster::GlyphText& glyphs = f.Glyphs();
     const qreal top = static_cast<qreal>(Coord(t.y)) - f.ascent;
-    const detail::GlyphText::Measured measured = glyphs.RunWidth(t.text, top);  // as StringWidth measures it
+    const raster::GlyphText::Measured measured = glyphs.RunWidth(t.text, top);  // as StringWidth measures it
     const qreal limit = wrapWidth > 0 ? static_cast<qreal>(wrapWidth) : std::numeric_limits<qreal>::infinity();
     if (measured.width < 0 || measured.width > limit) return false;
     const Double half = centred ? measured.width / 2 : 0;
@@ -347,7 +345,7 @@ struct RasterGraphics::Impl {
 
   // The advance of a text measured glyph by glyph, or less than 0 for a text laid out instead.
   qreal GlyphWidth(FontEntry& f, const String& text) const {
-    return Way(f, text, 0) == TextWay::Layout ? -1 : f.Glyphs().Width(text);
+    return PathOf(f, text, 0) == TextPath::Layout ? -1 : f.Glyphs().Width(text);
   }
 
   // Asked for each of a million value labels.
@@ -368,8 +366,8 @@ struct RasterGraphics::Impl {
   std::shared_ptr<detail::PaintTarget> target;
   std::optional<QPainter> painter;
   std::optional<Pixels> pixels;
-  detail::CoverageFiller filler;
-  std::vector<detail::PointF> outline;
+  raster::CoverageFiller filler;
+  std::vector<raster::PointF> outline;
   std::shared_ptr<FontEntry> font;
   Double fontSize = 0;
   String fontFamily;
@@ -416,7 +414,7 @@ void RasterGraphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
     left = std::max<Integer>(left, 0), right = std::min<Integer>(right, px.width);
     top = std::max<Integer>(top, 0), bottom = std::min<Integer>(bottom, px.height);
     if (left >= right || top >= bottom) return;
-    raster::Compositor(px, 0xFF000000u | (ForeColor & 0xFFFFFFu))
+    raster::Compositor(px, raster::Opaque(ForeColor))
         .WriteDown({static_cast<int>(top), static_cast<int>(left), static_cast<int>(right)}, static_cast<int>(bottom));
     return;
   }
@@ -429,7 +427,7 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   const Integer pw = std::min(PenWidth, kPenLimit), ph = std::min(PenHeight, kPenLimit);
   if (pw < 1 || ph < 1) return;
   if (x1 == x2 || y1 == y2) {
-    // Straight lines are exact pixel runs, end points included.
+    // Straight lines are exact boxes of pixels, end points included.
     FillEdges(*this, std::min(x1, x2), std::min(y1, y2), SaturatingAdd(std::max(x1, x2), pw),
               SaturatingAdd(std::max(y1, y2), ph));
     return;
@@ -440,27 +438,27 @@ void RasterGraphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
   // Only the part of the line whose pen can reach the surface, worked out from the exact ends.
   const auto& px = impl_->pixels;
   const QSize size = px ? QSize(px->rows.width, px->rows.height) : impl_->target->LogicalSize();
-  detail::BoxF reach = Around(size.width(), size.height(), px ? static_cast<double>(kGuard) : kPainterMargin);
+  raster::BoxF reach = Around(size.width(), size.height(), px ? static_cast<double>(kGuard) : kPainterMargin);
   reach.left -= d(pw), reach.top -= d(ph);
-  detail::PointF a{d(x1), d(y1)}, b{d(x2), d(y2)};
+  raster::PointF a{d(x1), d(y1)}, b{d(x2), d(y2)};
   bool cut = false;
-  for (const detail::PointF q : {a, b}) {
+  for (const raster::PointF q : {a, b}) {
     if (q.x >= reach.left && q.x <= reach.right && q.y >= reach.top && q.y <= reach.bottom) continue;
     const long double r = ratio;
     long double ax = x1 * r, ay = y1 * r, bx = x2 * r, by = y2 * r;
-    if (!detail::CutSegment(ax, ay, bx, by, reach)) return;
+    if (!raster::CutSegment(ax, ay, bx, by, reach)) return;
     a = {static_cast<double>(ax), static_cast<double>(ay)}, b = {static_cast<double>(bx), static_cast<double>(by)};
     cut = true;
     break;
   }
-  detail::SweptPenOutline(a, b, d(pw), d(ph), impl_->outline);
+  raster::SweptPenOutline(a, b, d(pw), d(ph), impl_->outline);
   // Whole-pixel ends apart in both directions, and a whole-pixel pen, sweep a hexagon whose
   // corners are exact and distinct and whose every turn goes the same way.
   if (px && ratio == 1 && !cut) {
     impl_->filler.FillConvexPolygon(px->rows, impl_->outline, ForeColor & 0xFFFFFFu, 255 - AlphaOf(ForeColor));
     return;
   }
-  impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
+  impl_->FillOutline(impl_->outline, ForeColor, raster::FillRule::NonZero);
 }
 
 void RasterGraphics::DrawRect(Integer x, Integer y, Integer w, Integer h) {
@@ -489,17 +487,17 @@ void RasterGraphics::FillOval(Integer x, Integer y, Integer w, Integer h) {
   const double ratio = impl_->pixels ? impl_->pixels->ratio : 1;
   auto d = [ratio](Integer v) { return static_cast<double>(v) * ratio; };
   if (impl_->pixels && w <= kDirectOvalLimit && h <= kDirectOvalLimit && Within(box, kGuard)) {
-    detail::EllipseOutline(d(x), d(y), d(w), d(h), impl_->outline);
+    raster::EllipseOutline(d(x), d(y), d(w), d(h), impl_->outline);
   } else if (Within(box, kCoordLimit)) {
     FillSmoothly(*p, ForeColor,
                  [&](QPainter& painter) { painter.drawEllipse(QRectF(Coord(x), Coord(y), Coord(w), Coord(h))); });
     return;
   } else {
     const QSize size = impl_->target->LogicalSize();
-    detail::EllipseOutlineIn(Around(size.width() * ratio, size.height() * ratio, kPainterMargin), d(x), d(y), d(w),
+    raster::EllipseOutlineIn(Around(size.width() * ratio, size.height() * ratio, kPainterMargin), d(x), d(y), d(w),
                              d(h), impl_->outline);
   }
-  impl_->FillOutline(impl_->outline, ForeColor, detail::FillRule::NonZero);
+  impl_->FillOutline(impl_->outline, ForeColor, raster::FillRule::NonZero);
 }
 
 void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
@@ -511,7 +509,7 @@ void RasterGraphics::FillPolygon(const std::vector<Integer>& points) {
   for (std::size_t i = 1; i + 1 < points.size(); i += 2)
     outline.push_back({static_cast<double>(points[i]) * ratio, static_cast<double>(points[i + 1]) * ratio});
   // The painter's rule for polygons: parts covered an even number of times stay empty.
-  impl_->FillOutline(outline, ForeColor, detail::FillRule::OddEven);
+  impl_->FillOutline(outline, ForeColor, raster::FillRule::OddEven);
 }
 
 void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Integer wrapWidth, bool) {
@@ -528,7 +526,7 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
     }
   };
   const QPointF topLeft(Coord(x), static_cast<qreal>(Coord(y)) - f->ascent);
-  if (const auto way = impl_->Way(*f, text, ForeColor); way >= Impl::TextWay::Draw) {
+  if (const auto path = impl_->PathOf(*f, text, ForeColor); path >= Impl::TextPath::Draw) {
     const qreal width = f->Glyphs().Width(text);
     if (width >= 0 && (wrapWidth <= 0 || width <= static_cast<qreal>(wrapWidth))) {
       // A text wholly off the image paints nothing; a line's height on every side covers any
@@ -538,7 +536,7 @@ void RasterGraphics::DrawString(const String& text, Integer x, Integer y, Intege
       if (topLeft.x() - margin >= size.width() || topLeft.x() + width + margin <= 0 ||
           topLeft.y() - margin >= size.height() || topLeft.y() + 2 * margin <= 0)
         return;
-      if (way == Impl::TextWay::Blend) {
+      if (path == Impl::TextPath::Blend) {
         f->Glyphs().Blit(impl_->pixels->rows, topLeft, text, static_cast<quint32>(ForeColor & 0xFFFFFF));
       } else {
         setPen();

@@ -2,15 +2,15 @@
 
 namespace zp::raster {
 
-const Tints& TintCache::For(std::uint32_t source) {
-  for (std::size_t i = 0; i < tints_.size(); ++i)
-    if (filled_[i] && tints_[i].source == source) return tints_[i];
+const Ramp& RampCache::For(std::uint32_t source) {
+  for (std::size_t i = 0; i < ramps_.size(); ++i)
+    if (filled_[i] && ramps_[i].source == source) return ramps_[i];
   const std::size_t i = next_;
-  next_ = (next_ + 1) % tints_.size();
+  next_ = (next_ + 1) % ramps_.size();
   filled_[i] = true;
-  tints_[i].source = source;
-  for (std::uint32_t a = 0; a < 256; ++a) tints_[i].byCoverage[a] = ByteMul(source, a);
-  return tints_[i];
+  ramps_[i].source = source;
+  for (std::uint32_t a = 0; a < 256; ++a) ramps_[i].byCoverage[a] = ByteMul(source, a);
+  return ramps_[i];
 }
 
 }  // namespace zp::raster

@@ -1,17 +1,19 @@
 #pragma once
 // Private to the platform: the one place where shapes write pixels. Coverage arrives as spans,
-// runs of pixels on one row; the compositor fills a span the colour covers wholly and blends the
-// colour over the others by their coverage, source-over, into premultiplied or plain pixels.
+// pixels side by side on one row; the compositor fills a span the colour covers wholly and blends
+// the colour over the others by their coverage, source-over, into premultiplied or plain pixels.
 #include <QRgb>
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/raster/Pixel.h"
 
-namespace zp::detail {
+namespace zp::raster {
 
 // Rows of 32-bit pixels, 0xAARRGGBB in native byte order.
 struct PixelRows {
@@ -19,11 +21,12 @@ struct PixelRows {
   std::ptrdiff_t stride = 0;  // bytes from one row to the next
   int width = 0, height = 0;
   bool premultiplied = true;  // false: colour channels are not scaled by the pixel's alpha
+
+  std::uint32_t* Row(std::ptrdiff_t y) const { return reinterpret_cast<std::uint32_t*>(bits + y * stride); }
+  std::uint32_t* Next(std::uint32_t* row) const {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(row) + stride);
+  }
 };
-
-}  // namespace zp::detail
-
-namespace zp::raster {
 
 // Pixels [x0, x1) of row y, each covered coverage / 255 (opacity included), or each by its own
 // entry of covers when that is set.
@@ -34,20 +37,20 @@ struct Span {
 };
 
 // An opaque colour premultiplied by every coverage level: a blend's first term, looked up.
-struct Tints {
+struct Ramp {
   std::uint32_t source = 0;
   std::array<std::uint32_t, 256> byCoverage{};
 };
 
-// The tints of the two colours used last: a line chart draws its segments in pairs, shadow and
-// line, and a pie's slices change colour each time, where one table per slice would cost more
-// than the slice.
-class TintCache {
+// The ramps of the two colours used last: a line chart draws its segments in pairs, shadow and
+// line, and a pie's slices change colour each time, where one table per slice would cost more than
+// the slice.
+class RampCache {
  public:
-  const Tints& For(std::uint32_t source);
+  const Ramp& For(std::uint32_t source);
 
  private:
-  std::array<Tints, 2> tints_{};
+  std::array<Ramp, 2> ramps_{};
   std::array<bool, 2> filled_{};
   std::size_t next_ = 0;
 };
@@ -57,13 +60,21 @@ using ShadePair = std::int32_t __attribute__((vector_size(8)));
 // Two rows' shades: the first row's left and right, then the second's.
 using ShadeQuad = std::int32_t __attribute__((vector_size(16)));
 
+// What hands a steep line's shades to the compositor, row after row: shades() gives the next row's
+// pair and steps down a row; shades.Two() the next two rows' at once.
+template <class S>
+concept SteepShades = std::copyable<S> && requires(S shades) {
+  { shades() } -> std::same_as<ShadePair>;
+  { shades.Two() } -> std::same_as<ShadeQuad>;
+};
+
 class Compositor {
  public:
-  // Writes only wholly covered spans: blending needs the colour's tints.
-  Compositor(const detail::PixelRows& rows, std::uint32_t source)
-      : rows_(rows), source_(source), tints_(kNoTints.byCoverage.data()) {}
-  Compositor(const detail::PixelRows& rows, const Tints& tints)
-      : rows_(rows), source_(tints.source), tints_(tints.byCoverage.data()) {}
+  // Writes only spans of full or no coverage, which it asserts: blending needs the colour's ramp.
+  Compositor(const PixelRows& rows, std::uint32_t source)
+      : rows_(rows), source_(source), ramp_(kNoRamp.byCoverage.data()) {}
+  Compositor(const PixelRows& rows, const Ramp& ramp)
+      : rows_(rows), source_(ramp.source), ramp_(ramp.byCoverage.data()) {}
 
   [[gnu::always_inline]] void Write(const Span& s) { Write(Row(s.y), s); }
 
@@ -71,14 +82,15 @@ class Compositor {
   // three spans per row, and a call would cost more than they.
   [[gnu::always_inline]] void Write(std::uint32_t* row, const Span& s) {
     if (s.x1 <= s.x0) return;
-    if (s.covers != nullptr && rows_.premultiplied && tints_ != kNoTints.byCoverage.data()) {
+    assert(HasRamp() || FullOrNone(s));
+    if (s.covers != nullptr && rows_.premultiplied && HasRamp()) {
       // The blend itself gives the colour at full coverage and the pixel at none: no test per
       // pixel, which a shape whose coverage changes from pixel to pixel mispredicts.
       int x = s.x0;
       for (; x + 4 <= s.x1; x += 4) Blend4(row + x, s.covers + (x - s.x0));
       for (; x < s.x1; ++x) {
         const std::uint32_t coverage = s.covers[x - s.x0];
-        row[x] = tints_[coverage] + ByteMul(row[x], 255 - coverage);
+        row[x] = ramp_[coverage] + ByteMul(row[x], 255 - coverage);
       }
     } else if (s.covers != nullptr) {
       for (int x = s.x0; x < s.x1; ++x) {
@@ -96,14 +108,14 @@ class Compositor {
     }
   }
 
-  // Rows [y, end) of a steep line: each the span of its left pixel, the full span up to its
-  // right pixel and the span of that one, the two shades given by shades() row after row, or by
-  // shades.Two() for two rows at once, which it hands back with the rows stepped. The hottest
-  // loop of a line chart: the compositor's state is held in locals, which no pixel written can
-  // alias, so it stays in registers. The left pixel is never empty; the right one may be, and
-  // may then lie just past the image's last column.
-  template <class Shades>
+  // Rows [y, end) of a steep line: each the span of its left pixel, the full span up to its right
+  // pixel and the span of that one, the two shades taken from shades, which it hands back having
+  // taken the rows' shades. The hottest loop of a line chart: the compositor's state is held in
+  // locals, which no pixel written can alias, so it stays in registers. The left pixel is never
+  // empty; the right one may be, and may then lie just past the image's last column.
+  template <SteepShades Shades>
   [[gnu::always_inline]] Shades WriteSteepRows(int y, int end, int left, int right, Shades shades) const {
+    assert(HasRamp());  // shaded pixels blend
     if (rows_.premultiplied && right < rows_.width) {
       // Thin lines have one or two full pixels between the shaded ones: no fill loop for them.
       if (right - left == 2) return SteepPairs<1>(y, end, left, right, shades);
@@ -143,20 +155,25 @@ class Compositor {
     for (std::uint32_t* row = Row(s.y) + s.x0; s.y < bottom; ++s.y, row = Next(row)) Fill(row, width);
   }
 
-  std::uint32_t* Row(int y) const { return reinterpret_cast<std::uint32_t*>(rows_.bits + y * rows_.stride); }
-  std::uint32_t* Next(std::uint32_t* row) const {
-    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(row) + rows_.stride);
-  }
+  std::uint32_t* Row(int y) const { return rows_.Row(y); }
+  std::uint32_t* Next(std::uint32_t* row) const { return rows_.Next(row); }
 
  private:
-  static inline const Tints kNoTints{};
+  static inline const Ramp kNoRamp{};
+
+  bool HasRamp() const { return ramp_ != kNoRamp.byCoverage.data(); }
+  // Whether a span is all of full or no coverage, as a compositor without a ramp can write.
+  static bool FullOrNone(const Span& s) {
+    if (s.covers == nullptr) return s.coverage == 0 || s.coverage >= 255;
+    return std::all_of(s.covers, s.covers + (s.x1 - s.x0), [](std::uint8_t c) { return c == 0 || c == 255; });
+  }
 
   // Steep rows on premultiplied pixels, two rows at a time, their four shaded pixels in one
   // vector blend; a last row on its own is blended twice from the same pixels and the same
   // result stored twice. A blend at full coverage gives the colour and at none the pixel,
   // exactly: no tests per pixel. kMiddle is the count of full pixels between the shaded ones,
   // or -1 for any count.
-  template <int kMiddle, class Shades>
+  template <int kMiddle, SteepShades Shades>
   [[gnu::always_inline]] Shades SteepPairs(int y, int end, int left, int right, Shades shades) const {
     const Compositor local = *this;
     const U32x4 source = U32x4{} + local.source_;
@@ -218,7 +235,7 @@ class Compositor {
     U32x4 pixels;
     std::memcpy(&pixels, px, sizeof pixels);
     const U32x4 coverage = {covers[0], covers[1], covers[2], covers[3]};
-    pixels = U32x4{tints_[covers[0]], tints_[covers[1]], tints_[covers[2]], tints_[covers[3]]} +
+    pixels = U32x4{ramp_[covers[0]], ramp_[covers[1]], ramp_[covers[2]], ramp_[covers[3]]} +
              MulLanes(pixels, 255u - coverage);
     std::memcpy(px, &pixels, sizeof pixels);
   }
@@ -252,15 +269,15 @@ class Compositor {
   // A coverage between 0 and 255, exclusive.
   [[gnu::always_inline]] void Blend(std::uint32_t& px, std::uint32_t coverage) const {
     if (rows_.premultiplied) {
-      px = tints_[coverage] + ByteMul(px, 255 - coverage);
+      px = ramp_[coverage] + ByteMul(px, 255 - coverage);
     } else {
-      px = qUnpremultiply(tints_[coverage] + ByteMul(qPremultiply(px), 255 - coverage));
+      px = qUnpremultiply(ramp_[coverage] + ByteMul(qPremultiply(px), 255 - coverage));
     }
   }
 
-  detail::PixelRows rows_;
+  PixelRows rows_;
   std::uint32_t source_;
-  const std::uint32_t* tints_;
+  const std::uint32_t* ramp_;
 };
 
 }  // namespace zp::raster

@@ -8,22 +8,13 @@
 #include <cmath>
 #include <limits>
 
-namespace zp::detail {
+namespace zp::raster {
 
 namespace {
-
-using raster::Compositor;
-using raster::Span;
 
 // Cells one band of rows may take; a shape larger than this (only on pictures far beyond any
 // screen) is filled band by band, so the cells never grow past a few megabytes.
 constexpr std::size_t kCellBudget = std::size_t{1} << 20;
-
-// Bytes the spans of one repeated polygon may keep: a shape of a whole large screen still fits.
-constexpr std::size_t kRecordBudget = std::size_t{1} << 22;
-
-// How far from the image corners reach the cells as they are.
-constexpr double kGuard = 1 << 24;
 
 // The coverage of a pixel from its accumulated signed area: winding counts of 1 or more fill,
 // or every other one does. The even part of the winding is cut off exactly, without a division.
@@ -53,10 +44,11 @@ inline std::uint32_t Level(Real coverage, Real scale) {
 // holds the current row.
 struct CoverageFiller::Side {
   const PointF* corners;
-  std::size_t n, at, end, step;
+  std::size_t n, at, end,
+      direction;                                 // direction: 1 or n - 1, the next corner or the one before
   double top = 0, bottom = 0, x = 0, slope = 0;  // the current edge
 
-  std::size_t Next(std::size_t i) const { return i + step >= n ? i + step - n : i + step; }
+  std::size_t Next(std::size_t i) const { return i + direction >= n ? i + direction - n : i + direction; }
   void Load() {
     const PointF a = corners[at], b = corners[Next(at)];
     top = a.y, bottom = b.y, x = a.x;
@@ -78,9 +70,9 @@ struct CoverageFiller::Side {
 
 namespace {
 
-// The two edges of a run of steep rows side by side in one vector, x at the row's top: each
-// call gives the row's two shades, the area right of the left edge's middle in its column and
-// left of the right edge's middle in its, and steps down a row.
+// The two edges of steep rows side by side in one vector, x at the row's top: each call gives the
+// row's two shades, the area right of the left edge's middle in its column and left of the right
+// edge's middle in its, and steps down a row.
 struct SteepEdges {
   using F64x2 = double __attribute__((vector_size(16)));
   F64x2 x, slope, base;
@@ -89,11 +81,11 @@ struct SteepEdges {
     x += slope;
     return shades;
   }
-  raster::ShadePair operator()() { return __builtin_convertvector(Next(), raster::ShadePair); }
+  ShadePair operator()() { return __builtin_convertvector(Next(), ShadePair); }
   // Two rows at once, converted together.
-  raster::ShadeQuad Two() {
+  ShadeQuad Two() {
     const F64x2 first = Next(), second = Next();
-    return __builtin_convertvector(__builtin_shufflevector(first, second, 0, 1, 2, 3), raster::ShadeQuad);
+    return __builtin_convertvector(__builtin_shufflevector(first, second, 0, 1, 2, 3), ShadeQuad);
   }
 };
 
@@ -103,7 +95,7 @@ struct SteepEdges {
 struct CoverageFiller::EdgePair {
   double xa, slopeA, xb, slopeB;
   int y;
-  void Step() { ++y, xa += slopeA, xb += slopeB; }
+  void NextRow() { ++y, xa += slopeA, xb += slopeB; }
 };
 
 namespace {
@@ -133,27 +125,25 @@ void CoverageFiller::Fill(const PixelRows& target, const std::vector<PointF>& po
   // Far corners are cut off in long double first, so that the cells' doubles stay exact to far
   // below a pixel.
   const std::vector<PointF>* shape = &polygon;
-  const BoxF guard{-kGuard, -kGuard, target.width + kGuard, target.height + kGuard};
+  const BoxF guard = Around(target.width, target.height, kGuard);
   if (!Inside(guard, bounds)) {
     cut_ = polygon;
     CutToBox(cut_, guard);
     if (cut_.size() < 3 || !Bound(cut_, bounds)) return;
     shape = &cut_;
   }
-  int top = 0, bottom = 0;
-  if (!Place(target, bounds, top, bottom)) return;
+  Band band;
+  if (!Place(target, bounds, band)) return;
   corners_.clear();
   for (const PointF& p : *shape)
     if (corners_.empty() || p.x != corners_.back().x || p.y != corners_.back().y) corners_.push_back(p);
   while (corners_.size() > 1 && corners_.back().x == corners_.front().x && corners_.back().y == corners_.front().y)
     corners_.pop_back();
-  Compositor out(target, tints_.For(0xFF000000u | (rgb & 0xFFFFFFu)));
+  Compositor out(target, ramps_.For(Opaque(rgb)));
   if (Convex(corners_)) {
-    FillConvex(out, top, bottom, std::min(opacity, 255));
-  } else if (!Replay(out, target, polygon, rule, std::min(opacity, 255))) {
-    FillCells(out, *shape, rule, top, bottom, std::min(opacity, 255));
-    last_.complete = recording_;
-    recording_ = false;
+    FillConvex(out, band, std::min(opacity, 255));
+  } else {
+    FillCells(out, *shape, rule, band, std::min(opacity, 255));
   }
 }
 
@@ -161,119 +151,56 @@ void CoverageFiller::FillConvexPolygon(const PixelRows& target, const std::vecto
                                        std::uint32_t rgb, int opacity) {
   BoxF bounds;
   if (corners.size() < 3 || opacity <= 0 || target.bits == nullptr || !Bound(corners, bounds)) return;
-  if (!Inside({-kGuard, -kGuard, target.width + kGuard, target.height + kGuard}, bounds)) {
+  if (!Inside(Around(target.width, target.height, kGuard), bounds)) {
     Fill(target, corners, FillRule::NonZero, rgb, opacity);
     return;
   }
-  int top = 0, bottom = 0;
-  if (!Place(target, bounds, top, bottom)) return;
+  Band band;
+  if (!Place(target, bounds, band)) return;
   corners_ = corners;
-  Compositor out(target, tints_.For(0xFF000000u | (rgb & 0xFFFFFFu)));
-  FillConvex(out, top, bottom, std::min(opacity, 255));
+  Compositor out(target, ramps_.For(Opaque(rgb)));
+  FillConvex(out, band, std::min(opacity, 255));
 }
 
-// Sets the columns a shape within bounds can touch on the image, and the rows [top, bottom);
-// false when it touches none.
-bool CoverageFiller::Place(const PixelRows& target, const BoxF& bounds, int& top, int& bottom) {
+// The band of the rows and columns a shape within bounds can touch on the image; false when it
+// touches none.
+bool CoverageFiller::Place(const PixelRows& target, const BoxF& bounds, Band& band) {
   const auto width = static_cast<double>(target.width), height = static_cast<double>(target.height);
-  left_ = static_cast<int>(std::clamp(std::floor(bounds.left), 0.0, width));
-  right_ = static_cast<int>(std::clamp(std::ceil(bounds.right), 0.0, width));
-  top = static_cast<int>(std::clamp(std::floor(bounds.top), 0.0, height));
-  bottom = static_cast<int>(std::clamp(std::ceil(bounds.bottom), 0.0, height));
-  if (left_ >= right_ || top >= bottom) return false;
+  band.left = static_cast<int>(std::clamp(std::floor(bounds.left), 0.0, width));
+  band.right = static_cast<int>(std::clamp(std::ceil(bounds.right), 0.0, width));
+  band.top = static_cast<int>(std::clamp(std::floor(bounds.top), 0.0, height));
+  band.bottom = static_cast<int>(std::clamp(std::ceil(bounds.bottom), 0.0, height));
+  if (band.left >= band.right || band.top >= band.bottom) return false;
   // A clamped edge may land on the cell just past the right edge and write one beyond it.
-  columns_ = right_ - left_ + 2;
-  words_ = (static_cast<std::size_t>(columns_) + 63) / 64;
+  band.columns = band.right - band.left + 2;
+  band.words = (static_cast<std::size_t>(band.columns) + 63) / 64;
   return true;
 }
 
-// Composites the spans kept from the same polygon's last fill, and answers true; otherwise starts
-// keeping this polygon's spans, where they fit, and answers false.
-bool CoverageFiller::Replay(Compositor& out, const PixelRows& target, const std::vector<PointF>& polygon,
-                            FillRule rule, int opacity) {
-  SpanRecord& r = last_;
-  // Bit for bit: a corner at -0 is not taken for one at 0.
-  auto same = [](PointF a, PointF b) {
-    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
-           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
-  };
-  const bool again = r.rule == rule && r.opacity == opacity && r.width == target.width &&
-                     r.height == target.height &&
-                     std::equal(polygon.begin(), polygon.end(), r.polygon.begin(), r.polygon.end(), same);
-  if (again && r.complete) {
-    // Spans come row by row, several to a row: each row is found once.
-    int y = -1;
-    std::uint32_t* row = nullptr;
-    for (const Recorded& s : r.spans) {
-      if (s.y != y) y = s.y, row = out.Row(y);
-      if (s.covers < 0) {
-        out.Write(row, {s.y, s.x0, s.x1, s.coverage});
-      } else {
-        // Coverages are kept padded with 0 to whole steps of four, which the compositor takes in
-        // one go where the row has room: a pixel blended at no coverage stays as it was.
-        const int padded = s.x0 + (s.x1 - s.x0 + 3) / 4 * 4;
-        out.Write(row, {s.y, s.x0, padded <= target.width ? padded : s.x1, 0, r.coverBytes.data() + s.covers});
-      }
-    }
-    return true;
-  }
-  if (!again) {
-    r.polygon = polygon;
-    r.rule = rule, r.opacity = opacity, r.width = target.width, r.height = target.height;
-    r.outgrew = false;
-  }
-  r.complete = false;
-  r.spans.clear();
-  r.coverBytes.clear();
-  recording_ = !r.outgrew;
-  return false;
-}
-
-// Hands a span to the compositor and, while recording, keeps it.
-inline void CoverageFiller::Emit(Compositor& out, const Span& s) {
-  out.Write(s);
-  // A span of no coverage writes nothing, now or when composited again.
-  if (!recording_ || s.x1 <= s.x0 || (s.covers == nullptr && s.coverage == 0)) return;
-  SpanRecord& r = last_;
-  const auto count = static_cast<std::size_t>(s.x1 - s.x0);
-  if ((r.spans.size() + 1) * sizeof(Recorded) + r.coverBytes.size() + (s.covers ? count + 3 : 0) > kRecordBudget) {
-    recording_ = false;
-    r.outgrew = true;
-    r.spans.clear();
-    r.coverBytes.clear();
-    return;
-  }
-  std::ptrdiff_t at = -1;
-  if (s.covers != nullptr) {
-    at = static_cast<std::ptrdiff_t>(r.coverBytes.size());
-    r.coverBytes.insert(r.coverBytes.end(), s.covers, s.covers + count);
-    r.coverBytes.resize(r.coverBytes.size() + (4 - count % 4) % 4, 0);
-  }
-  r.spans.push_back({s.y, s.x0, s.x1, s.coverage, at});
-}
-
 // Every edge into the cells, then the cells into spans, band by band of rows.
-void CoverageFiller::FillCells(Compositor& out, const std::vector<PointF>& polygon, FillRule rule, int top,
-                               int bottom, int opacity) {
-  const int bandRows = static_cast<int>(std::max<std::size_t>(1, kCellBudget / static_cast<std::size_t>(columns_)));
-  for (top_ = top; top_ < bottom; top_ = bottom_) {
-    bottom_ = std::min(bottom, top_ + std::min(bandRows, bottom - top_));
-    const auto rows = static_cast<std::size_t>(bottom_ - top_);
-    if (cells_.size() < rows * static_cast<std::size_t>(columns_)) cells_.resize(rows * static_cast<std::size_t>(columns_), 0.0f);
-    if (touched_.size() < rows * words_) touched_.resize(rows * words_, 0);
-    covers_.resize(std::max(covers_.size(), static_cast<std::size_t>(columns_)));
+void CoverageFiller::FillCells(Compositor& out, const std::vector<PointF>& polygon, FillRule rule, const Band& shape,
+                               int opacity) {
+  const auto columns = static_cast<std::size_t>(shape.columns);
+  const int bandRows = static_cast<int>(std::max<std::size_t>(1, kCellBudget / columns));
+  for (int top = shape.top; top < shape.bottom;) {
+    const Band band = shape.Rows(top, std::min(shape.bottom, top + std::min(bandRows, shape.bottom - top)));
+    top = band.bottom;
+    const auto rows = static_cast<std::size_t>(band.bottom - band.top);
+    if (cells_.size() < rows * columns) cells_.resize(rows * columns, 0.0f);
+    if (touched_.size() < rows * band.words) touched_.resize(rows * band.words, 0);
+    covers_.resize(std::max(covers_.size(), columns));
     if (rowFirst_.size() < rows) {
       rowFirst_.resize(rows, INT_MAX);
       rowLast_.resize(rows, -1);
     }
-    for (std::size_t i = 0; i < polygon.size(); ++i) AddEdge(polygon[i], polygon[(i + 1) % polygon.size()]);
-    Resolve(out, rule, opacity);
+    for (std::size_t i = 0; i < polygon.size(); ++i) AddEdge(band, polygon[i], polygon[(i + 1) % polygon.size()]);
+    Resolve(out, band, rule, opacity);
   }
 }
 
-// A convex polygon crosses each row in one run, between its left and its right side: most rows
-// go in spans worked out from the two sides alone, the others through the cells.
-void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacity) {
+// A convex polygon crosses each row in one span, between its left and its right side: most rows go
+// in spans worked out from the two sides alone, the others through the cells.
+void CoverageFiller::FillConvex(Compositor& out, const Band& band, int opacity) {
   const std::vector<PointF>& polygon = corners_;
   const std::size_t n = polygon.size();
   std::size_t first = 0, last = 0;
@@ -287,22 +214,24 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   up.Load();
   minY_ = polygon[first].y, maxY_ = polygon[last].y;
   // A line chart fills millions of these: the buffers grow only when a shape is wider.
-  const auto columns = static_cast<std::size_t>(columns_);
+  const auto columns = static_cast<std::size_t>(band.columns);
   if (cells_.size() < columns) cells_.resize(columns, 0.0f);
-  if (touched_.size() < words_) touched_.resize(words_, 0);
+  if (touched_.size() < band.words) touched_.resize(band.words, 0);
   if (covers_.size() < columns) covers_.resize(columns);
   if (rowFirst_.empty()) {
     rowFirst_.assign(1, INT_MAX);
     rowLast_.assign(1, -1);
   }
-  // The row steps are inlined here: a line chart fills millions of these shapes, each a few
-  // runs of rows, and the calls between the steps cost as much as the rows.
-  int y = top;
-  while (y < bottom) y = ConvexRow(out, down, up, y, bottom, opacity);
+  // The rows are inlined here: a line chart fills millions of these shapes, each a few stretches of
+  // rows, and the calls between the rows cost as much as the rows.
+  int y = band.top;
+  while (y < band.bottom) y = ConvexRow(out, band, down, up, y, opacity);
 }
 
-// Fills row y, or a run of rows from it, and answers the row to go on with.
-[[gnu::always_inline]] inline int CoverageFiller::ConvexRow(Compositor& out, Side& down, Side& up, int y, int bottom, int opacity) {
+// Fills row y, or rows from it down, and answers the row to go on with.
+[[gnu::always_inline]] inline int CoverageFiller::ConvexRow(Compositor& out, const Band& band, Side& down, Side& up,
+                                                            int y, int opacity) {
+  const int bottom = band.bottom;
   const double minY = minY_, maxY = maxY_;
   down.Reach(std::max<double>(y, minY));
   up.Reach(std::max<double>(y, minY));
@@ -310,17 +239,17 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   // where nearly all of its pixels are.
   if (y >= minY && down.top <= y && up.top <= y && opacity == 255) {
     const int end = std::min(bottom, static_cast<int>(std::min(down.bottom, up.bottom)));
-    if (end - y >= 2 && down.Within(y, end, left_, right_) && up.Within(y, end, left_, right_)) {
-      const int stop = Run(out, {down.X(y), down.slope, up.X(y), up.slope, y}, end);
+    if (end - y >= 2 && down.Within(y, end, band.left, band.right) && up.Within(y, end, band.left, band.right)) {
+      const int stop = RowsBetween(out, {down.X(y), down.slope, up.X(y), up.slope, y}, end, band.right);
       if (stop == end) return end;
-      // The row that stopped the run (an edge moving on by more than a column) goes on below.
+      // The row that stopped them (an edge moving on by more than a column) goes on below.
       y = stop;
       down.Reach(y);
       up.Reach(y);
     }
   }
   const double y0 = std::max<double>(y, minY), y1 = std::min<double>(y + 1, maxY);
-  if (!PlainRow(out, down, up, y, y0, y1, opacity)) CellRow(out, down, up, y, y1, opacity);
+  if (!PlainRow(out, band, down, up, y, y0, y1, opacity)) CellRow(out, band, down, up, y, y1, opacity);
   return y + 1;
 }
 
@@ -328,7 +257,7 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
 // not fill: one where an edge crosses more than two columns, left to the general rows. A call of
 // its own: inlined into the shape's rows, its loops would share their registers with all of
 // the shape's state and keep spilling it.
-[[gnu::noinline]] int CoverageFiller::Run(Compositor& out, const EdgePair& start, int end) {
+[[gnu::noinline]] int CoverageFiller::RowsBetween(Compositor& out, const EdgePair& start, int end, int right) {
   EdgePair e = start;
   if (e.xa + e.slopeA * 0.5 > e.xb + e.slopeB * 0.5) {
     std::swap(e.xa, e.xb);
@@ -341,8 +270,8 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
     const int cellA = static_cast<int>(e.xa + lowA), cellB = static_cast<int>(e.xb + lowB);
     if (e.xa + highA <= cellA + 1 && e.xb + highB <= cellB + 1 && cellA < cellB) {
       SteepRows(out, e, end, cellA, cellB);
-    } else if (CrossingRow(out, e)) {
-      e.Step();
+    } else if (CrossingRow(out, e, right)) {
+      e.NextRow();
     } else {
       break;
     }
@@ -351,15 +280,15 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
 }
 
 // The usual rows of a steep line: each edge within one column, one shaded pixel at each side and
-// full ones between, for as long as neither edge leaves its column. The left edge is never right
-// of its column's left side, so its pixel is never empty; the right one may lie on the image's
-// right side, with no coverage. Shades are the area right of the edge's middle, with the parts
-// that stay the same for the whole run taken out.
+// full ones between, for as long as neither edge leaves its column. The left edge is never right of
+// its column's left side, so its pixel is never empty; the right one may lie on the image's right
+// side, with no coverage. Shades are the area right of the edge's middle, with the parts that stay
+// the same for all of these rows taken out.
 [[gnu::always_inline]] inline void CoverageFiller::SteepRows(Compositor& out, EdgePair& e, int end, int cellA, int cellB) {
   const double shadeA = (cellA + 1 - 0.5 * e.slopeA) * 255 + 0.5, shadeB = (0.5 * e.slopeB - cellB) * 255 + 0.5;
-  // The rows the run lasts: until an edge would leave its column. Counted from the first row's
-  // x, the count may miss the row where an edge just touches its column's side by a rounding;
-  // such a row goes to the general rows, and one taken here anyway is out by no more than that.
+  // How many rows this lasts: until an edge would leave its column. Counted from the first row's x,
+  // the count may miss the row where an edge just touches its column's side by a rounding; such a
+  // row goes to the general rows, and one taken here anyway is out by no more than that.
   auto rowsIn = [](double x, double slope, int cell) {
     if (slope > 0) return (cell + 1 - slope - x) / slope;
     if (slope < 0) return (x + slope - cell) / -slope;
@@ -367,7 +296,7 @@ void CoverageFiller::FillConvex(Compositor& out, int top, int bottom, int opacit
   };
   const double fit = std::min({rowsIn(e.xa, e.slopeA, cellA), rowsIn(e.xb, e.slopeB, cellB), end - e.y - 1.0});
   const int last = e.y + static_cast<int>(std::max(fit, 0.0));
-  // Both shades stay above 0.5 less a rounding for the whole run, so they convert as they are.
+  // Both shades stay above 0.5 less a rounding for all of these rows, so they convert as they are.
   const SteepEdges after = out.WriteSteepRows(e.y, last + 1, cellA, cellB,
                                               SteepEdges{{e.xa, e.xb}, {e.slopeA, e.slopeB}, {shadeA, shadeB}});
   e = {after.x[0], e.slopeA, after.x[1], e.slopeB, last + 1};
@@ -405,13 +334,13 @@ struct Crossing {
 
 }  // namespace
 
-// A row of an opaque run where an edge moves into the next column: every pixel from the left
-// edge's first cell to the right edge's last by the area between the edges, the full ones
-// between them included, handed on as one span.
-bool CoverageFiller::CrossingRow(Compositor& out, const EdgePair& e) {
+// An opaque row between two edges where one moves into the next column: every pixel from the left
+// edge's first cell to the right edge's last by the area between the edges, the full ones between
+// them included, handed on as one span.
+bool CoverageFiller::CrossingRow(Compositor& out, const EdgePair& e, int right) {
   Crossing l, r;
   if (!l.Set(e.xa, e.slopeA) || !r.Set(e.xb, e.slopeB)) return false;
-  const int end = std::min(r.cell + (r.two ? 2 : 1), right_);
+  const int end = std::min(r.cell + (r.two ? 2 : 1), right);
   std::uint8_t* covers = covers_.data();
   for (int x = l.cell; x < end; ++x)
     covers[x - l.cell] = static_cast<std::uint8_t>(Level(l.Right(x) - r.Right(x), 255.0));
@@ -422,9 +351,9 @@ bool CoverageFiller::CrossingRow(Compositor& out, const EdgePair& e) {
 // A row both sides cross on one edge each, neither crossing a column side within it: the part of
 // the edge column right of the left side's middle, full pixels, the part of the last column left
 // of the right side's middle. False for any other row.
-bool CoverageFiller::PlainRow(Compositor& out, const Side& down, const Side& up, int y, double y0, double y1,
-                              int opacity) {
-  const double lo = left_, hi = right_;
+bool CoverageFiller::PlainRow(Compositor& out, const Band& band, const Side& down, const Side& up, int y, double y0,
+                              double y1, int opacity) {
+  const double lo = band.left, hi = band.right;
   auto middle = [&](const Side& side, double& mid) {
     if (side.bottom < y1 || side.top > y0) return false;
     double xa = side.X(y0), xb = side.X(y1);
@@ -440,13 +369,13 @@ bool CoverageFiller::PlainRow(Compositor& out, const Side& down, const Side& up,
   const double h = (y1 - y0) * opacity;
   const int l = static_cast<int>(leftMid), r = static_cast<int>(rightMid);
   auto put = [&](int x, double area) {
-    if (x < right_) out.Write({y, x, x + 1, Level(area, h)});
+    if (x < band.right) out.Write({y, x, x + 1, Level(area, h)});
   };
   if (l == r) {
     put(l, rightMid - leftMid);
   } else {
     put(l, l + 1 - leftMid);
-    out.Write({y, l + 1, std::max(l + 1, std::min(r, right_)), Level(1.0, h)});
+    out.Write({y, l + 1, std::max(l + 1, std::min(r, band.right)), Level(1.0, h)});
     put(r, rightMid - r);
   }
   return true;
@@ -454,28 +383,29 @@ bool CoverageFiller::PlainRow(Compositor& out, const Side& down, const Side& up,
 
 // Any other row: every edge piece in it through the cells of this row alone, each in the
 // polygon's own order so that the two sides count with opposite signs.
-void CoverageFiller::CellRow(Compositor& out, const Side& down, const Side& up, int y, double y1, int opacity) {
-  top_ = y, bottom_ = y + 1;
+void CoverageFiller::CellRow(Compositor& out, const Band& shape, const Side& down, const Side& up, int y, double y1,
+                             int opacity) {
+  const Band band = shape.Rows(y, y + 1);
   for (const Side* side : {&down, &up}) {
     for (std::size_t at = side->at;; at = side->Next(at)) {
       const std::size_t next = side->Next(at);
-      if (side->step == 1) {
-        AddEdge(corners_[at], corners_[next]);
+      if (side->direction == 1) {
+        AddEdge(band, corners_[at], corners_[next]);
       } else {
-        AddEdge(corners_[next], corners_[at]);
+        AddEdge(band, corners_[next], corners_[at]);
       }
       if (next == side->end || corners_[next].y >= y1) break;
     }
   }
-  Resolve(out, FillRule::NonZero, opacity);
+  Resolve(out, band, FillRule::NonZero, opacity);
 }
 
 // Cuts the edge to the band's rows and to the touched columns. What lies left of the columns
 // still counts for every pixel right of it, so it runs down the left column instead; what lies
 // right of them runs down the right one, where it counts for nothing drawn.
-void CoverageFiller::AddEdge(PointF a, PointF b) {
+void CoverageFiller::AddEdge(const Band& band, PointF a, PointF b) {
   if (a.y == b.y) return;
-  const double top = top_, bottom = bottom_;
+  const double top = band.top, bottom = band.bottom;
   if (std::max(a.y, b.y) <= top || std::min(a.y, b.y) >= bottom) return;
   auto at = [](PointF p, PointF q, double y) { return p.x + (q.x - p.x) * ((y - p.y) / (q.y - p.y)); };
   PointF p = a, q = b;
@@ -485,7 +415,7 @@ void CoverageFiller::AddEdge(PointF a, PointF b) {
   if (q.y > bottom) q = {at(a, b, bottom), bottom};
 
   // Where the edge crosses the columns' sides, in the order met from p.
-  const double sides[2] = {static_cast<double>(left_), static_cast<double>(right_)};
+  const double sides[2] = {static_cast<double>(band.left), static_cast<double>(band.right)};
   double cuts[2];
   int n = 0;
   for (double side : sides) {
@@ -495,24 +425,24 @@ void CoverageFiller::AddEdge(PointF a, PointF b) {
   PointF from = p;
   for (int i = 0; i <= n; ++i) {
     PointF to = i < n ? PointF{p.x + (q.x - p.x) * cuts[i], p.y + (q.y - p.y) * cuts[i]} : q;
-    AddClippedEdge(from, to);
+    AddClippedEdge(band, from, to);
     from = to;
   }
 }
 
-void CoverageFiller::AddClippedEdge(PointF a, PointF b) {
+void CoverageFiller::AddClippedEdge(const Band& band, PointF a, PointF b) {
   if (a.y == b.y) return;
-  const double lo = left_, hi = right_;
-  // Local coordinates: columns from left_, rows from top_.
-  double x0 = std::clamp(a.x, lo, hi) - lo, y0 = a.y - top_;
-  double x1 = std::clamp(b.x, lo, hi) - lo, y1 = b.y - top_;
+  const double lo = band.left, hi = band.right;
+  // Local coordinates: columns from the band's left, rows from its top.
+  double x0 = std::clamp(a.x, lo, hi) - lo, y0 = a.y - band.top;
+  double x1 = std::clamp(b.x, lo, hi) - lo, y1 = b.y - band.top;
   float dir = 1.0f;
   if (y0 > y1) {
     std::swap(x0, x1);
     std::swap(y0, y1);
     dir = -1.0f;
   }
-  const int rows = bottom_ - top_;
+  const int rows = band.bottom - band.top;
   const double dxdy = (x1 - x0) / (y1 - y0);
   double x = x0;
   const int firstRow = std::max(0, static_cast<int>(std::floor(y0)));
@@ -523,7 +453,7 @@ void CoverageFiller::AddClippedEdge(PointF a, PointF b) {
     const double d = dy * dir;
     const double xa = std::min(x, xnext), xb = std::max(x, xnext);
     const int ia = static_cast<int>(xa), ib = static_cast<int>(std::ceil(xb));
-    float* row = cells_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_);
+    float* row = cells_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(band.columns);
     int last;
     if (ib <= ia + 1) {
       // Within one column: the part right of the edge's middle is covered.
@@ -552,56 +482,58 @@ void CoverageFiller::AddClippedEdge(PointF a, PointF b) {
       row[ib] += static_cast<float>(d * am);
       last = ib;
     }
-    Touch(y, ia, last);
+    Touch(band, y, ia, last);
     x = xnext;
   }
 }
 
 // Marks the cells [first, last] of a band row as holding contributions.
-void CoverageFiller::Touch(int row, int first, int last) {
+void CoverageFiller::Touch(const Band& band, int row, int first, int last) {
   const auto r = static_cast<std::size_t>(row);
   rowFirst_[r] = std::min(rowFirst_[r], first);
   rowLast_[r] = std::max(rowLast_[r], last);
-  std::uint64_t* bits = touched_.data() + r * words_;
+  std::uint64_t* bits = touched_.data() + r * band.words;
   for (int w = first >> 6; w <= last >> 6; ++w) {
     const int from = std::max(first, w << 6) & 63, to = std::min(last, (w << 6) + 63) & 63;
     bits[w] |= (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
   }
 }
 
-// Sums each row's touched cells into coverage and hands the compositor a span per run of touched
-// cells, each with its own coverages, and one per gap between them, where the sum stays the same.
-// The cells and their marks are left at 0.
-void CoverageFiller::Resolve(Compositor& out, FillRule rule, int opacity) {
-  const int drawn = right_ - left_;  // cells beyond these lie right of the image or the shape
+// Sums each row's touched cells into coverage and hands the compositor a span per stretch of
+// touched cells side by side, each with its own coverages, and one per gap between them, where the
+// sum stays the same. The cells and their marks are left at 0.
+void CoverageFiller::Resolve(Compositor& out, const Band& band, FillRule rule, int opacity) {
+  const int drawn = band.right - band.left;  // cells beyond these lie right of the image or the shape
   const auto scale = static_cast<float>(opacity);
-  for (int r = 0; r < bottom_ - top_; ++r) {
+  for (int r = 0; r < band.bottom - band.top; ++r) {
     const auto ri = static_cast<std::size_t>(r);
     const int first = rowFirst_[ri], last = rowLast_[ri];
     if (first > last) continue;
     rowFirst_[ri] = INT_MAX;
     rowLast_[ri] = -1;
-    float* row = cells_.data() + ri * static_cast<std::size_t>(columns_);
-    std::uint64_t* bits = touched_.data() + ri * words_;
-    const int y = top_ + r;
+    float* row = cells_.data() + ri * static_cast<std::size_t>(band.columns);
+    std::uint64_t* bits = touched_.data() + ri * band.words;
+    const int y = band.top + r;
     float acc = 0;
-    int next = first, runStart = first;  // the first cell not yet handed on; the touched run's start
+    int next = first,
+        touchedStart = first;  // the first cell not yet handed on; the touched span's start
     auto flush = [&] {
       const int end = std::min(next, drawn);
-      if (runStart < end) Emit(out, {y, left_ + runStart, left_ + end, 0, covers_.data()});
+      if (touchedStart < end) out.Write({y, band.left + touchedStart, band.left + end, 0, covers_.data()});
     };
     for (int w = first >> 6; w <= last >> 6; ++w) {
-      cellsResolved_ += static_cast<std::uint64_t>(std::popcount(bits[w]));
       for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
         const int i = (w << 6) + std::countr_zero(word);
         if (i > next) {
           flush();
-          if (next < drawn) Emit(out, {y, left_ + next, left_ + std::min(i, drawn), Level(Folded(acc, rule), scale)});
-          runStart = i;
+          if (next < drawn)
+            out.Write({y, band.left + next, band.left + std::min(i, drawn), Level(Folded(acc, rule), scale)});
+          touchedStart = i;
         }
         acc += row[i];
         row[i] = 0;
-        covers_[static_cast<std::size_t>(i - runStart)] = static_cast<std::uint8_t>(Level(Folded(acc, rule), scale));
+        covers_[static_cast<std::size_t>(i - touchedStart)] =
+            static_cast<std::uint8_t>(Level(Folded(acc, rule), scale));
         next = i + 1;
       }
       bits[w] = 0;
@@ -610,4 +542,4 @@ void CoverageFiller::Resolve(Compositor& out, FillRule rule, int opacity) {
   }
 }
 
-}  // namespace zp::detail
+}  // namespace zp::raster

@@ -13,17 +13,17 @@ Mask::Mask(int l, int t, int w, int h)
       top(t),
       width(w),
       height(h),
-      pitch((w + kStep - 1) / kStep * kStep),
-      origin(kStep),
+      pitch((w + kBlockWidth - 1) / kBlockWidth * kBlockWidth),
+      origin(kBlockWidth),
       coverage(origin + static_cast<std::size_t>(pitch * h), 0) {}
 
 void Mask::Seal() {
-  keep.resize(4 * coverage.size());
+  inverse.resize(4 * coverage.size());
   for (std::size_t i = 0; i < coverage.size(); ++i)
-    std::fill_n(keep.begin() + 4 * i, 4, static_cast<std::uint16_t>(2 * (255 - coverage[i])));
+    std::fill_n(inverse.begin() + 4 * i, 4, static_cast<std::uint16_t>(2 * (255 - coverage[i])));
 }
 
-const std::uint32_t* Mask::TintFor(std::uint32_t color) {
+const std::uint32_t* Mask::TintFor(std::uint32_t color, std::uint64_t& tintsMade) {
   // Colours drawn are opaque: a tint not worked out yet, of colour 0, is never the one asked for.
   if (tints[lastTint].color == color) return tints[lastTint].pixels.data() + origin;
   for (std::size_t i = 0; i < tints.size(); ++i) {
@@ -32,10 +32,10 @@ const std::uint32_t* Mask::TintFor(std::uint32_t color) {
       return tints[i].pixels.data() + origin;
     }
   }
-  return NewTint(color);
+  return NewTint(color, tintsMade);
 }
 
-const std::uint32_t* Mask::NewTint(std::uint32_t color) {
+const std::uint32_t* Mask::NewTint(std::uint32_t color, std::uint64_t& tintsMade) {
   // Each colour in turn makes way, but never the one asked for last: a label's colour must not take
   // the place of its shadow's while both are in use.
   if (nextTint == lastTint) nextTint = (nextTint + 1) % tints.size();
@@ -49,15 +49,15 @@ const std::uint32_t* Mask::NewTint(std::uint32_t color) {
   return tint.pixels.data() + origin;
 }
 
-void Run::KeepTints(std::uint32_t shadow, std::uint32_t text) {
+void Run::FetchTints(std::uint32_t shadow, std::uint32_t text, std::uint64_t& cacheTintsMade) {
   for (int i = 0; i < count; ++i) {
     Placed& glyph = glyphs[static_cast<std::size_t>(i)];
     // The shadow's first: a mask never gives up the tint asked for last to make the next.
-    glyph.shadowTint = glyph.mask->TintFor(shadow);
-    glyph.textTint = glyph.mask->TintFor(text);
+    glyph.shadowTint = glyph.mask->TintFor(shadow, cacheTintsMade);
+    glyph.textTint = glyph.mask->TintFor(text, cacheTintsMade);
   }
   shadowColor = shadow, textColor = text;
-  tintsMade = Mask::tintsMade;
+  tintsMade = cacheTintsMade;
 }
 
 bool Run::TryPair(int dx) {
@@ -120,12 +120,11 @@ void GlyphCache::Trim() {
 void GlyphCache::Forget() {
   totalBytes -= bytes_;
   bytes_ = 0;
-  ++generation_;
   masks_.clear();
   near_ = {};
   nearYFraction_ = -1;
   runKeys_ = {};
-  for (Run& run : runs_) run.yFraction = -1;
+  for (Run& run : runs_) run.yFraction = -1, run.stamp = 0;
   lastRun_ = nullptr;
 }
 
@@ -140,7 +139,7 @@ Mask* GlyphCache::FindMask(std::size_t slot, int xFraction, int yFraction) {
   return it == masks_.end() ? nullptr : (near_[at] = &it->second);
 }
 
-Mask& GlyphCache::KeepMask(std::size_t slot, int xFraction, int yFraction, Mask mask) {
+Mask& GlyphCache::StoreMask(std::size_t slot, int xFraction, int yFraction, Mask mask) {
   bytes_ += mask.Bytes();
   totalBytes += mask.Bytes();
   Mask& kept = masks_.insert_or_assign(Key(slot, xFraction, yFraction), std::move(mask)).first->second;
@@ -169,9 +168,9 @@ Run* GlyphCache::FindRun(std::string_view text, int yFraction) {
   return nullptr;
 }
 
-Run* GlyphCache::KeepRun(std::string_view text, int yFraction, Keep keep) {
+Run* GlyphCache::StoreRun(std::string_view text, int yFraction, Retain retain) {
   const std::uint64_t key = Packed(text);
-  if (keep == Keep::WhenRecurring) {
+  if (retain == Retain::WhenRecurring) {
     std::uint64_t& seen = seen_[(key * 0xC2B2AE3D27D4EB4Fu) >> (64 - kSeenBits)];
     if (seen != key) {
       seen = key;
@@ -186,7 +185,8 @@ Run* GlyphCache::KeepRun(std::string_view text, int yFraction, Keep keep) {
   lastKey_ = key, lastRun_ = &run;
   run = Run{};
   run.yFraction = yFraction;
-  run.length = text.size();
+  run.length = static_cast<std::uint8_t>(text.size());
+  run.stamp = ++lastStamp_;
   run.left = run.top = std::numeric_limits<int>::max();
   run.right = run.bottom = std::numeric_limits<int>::min();
   return &run;

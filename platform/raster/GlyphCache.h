@@ -26,9 +26,9 @@ struct Mask {
   Mask() = default;
   Mask(int left, int top, int width, int height);
   int left = 0, top = 0, width = 0, height = 0, pitch = 0;
-  std::size_t origin = 0;  // where the first row starts, after a step of padding
+  std::size_t origin = 0;  // where the first row starts, after a block of padding
   std::vector<std::uint8_t> coverage;
-  std::vector<std::uint16_t> keep;  // twice 255 less the coverage, once per channel
+  std::vector<std::uint16_t> inverse;  // twice 255 less the coverage, once per channel
   // The last colours drawn with the mask: labels, their shadows and series totals take turns in
   // three colours.
   struct Tint {
@@ -37,22 +37,21 @@ struct Mask {
   };
   std::array<Tint, 4> tints;
   std::size_t lastTint = 0, nextTint = 0;
-  // Counts the tints made by every mask: a tint found before stays where it was, and in its colour,
-  // while this does not change.
-  static inline std::uint64_t tintsMade = 0;
 
   std::uint8_t& At(int x, int y) { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
   std::uint8_t At(int x, int y) const { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
-  // Fills keep from coverage, once the coverage is in.
+  // Fills inverse from coverage, once the coverage is in.
   void Seal();
-  const std::uint16_t* Keep() const { return keep.data() + 4 * origin; }
-  // The tint of an opaque colour (0xFFRRGGBB), from the first row.
-  const std::uint32_t* TintFor(std::uint32_t color);
+  const std::uint16_t* Inverse() const { return inverse.data() + 4 * origin; }
+  // The tint of an opaque colour (0xFFRRGGBB), from the first row. A tint made for it may take the
+  // place of another colour's, and adds one to tintsMade: the count of its cache that tells a glyph
+  // run whether the tints it holds still stand.
+  const std::uint32_t* TintFor(std::uint32_t color, std::uint64_t& tintsMade);
   // The most the mask holds, with a tint for every colour it keeps.
   std::size_t Bytes() const { return coverage.size() * (1 + 4 * sizeof(std::uint16_t) + tints.size() * 4); }
 
  private:
-  const std::uint32_t* NewTint(std::uint32_t color);
+  const std::uint32_t* NewTint(std::uint32_t color, std::uint64_t& tintsMade);
 };
 
 // A short text's glyphs as placed from the whole pixel its layout starts at: the mask each glyph
@@ -65,7 +64,7 @@ inline constexpr std::size_t kRunLength = 8;
 struct alignas(64) Run {
   int yFraction = -1;      // of the baseline
   int count = 0;           // glyphs that paint
-  std::size_t length = 0;  // the text's characters: a NUL packs as no character
+  std::uint8_t length = 0;  // the text's characters: a NUL packs as no character
   bool usable = false;     // whether every character has its glyph in the font
   // For which offsets dx (bit dx) a shadow one row down and dx pixels right may blend with the text
   // glyph by glyph, each glyph's shadow and then the glyph: those tried, and those found to allow it.
@@ -76,18 +75,24 @@ struct alignas(64) Run {
   // The two colours the text was last drawn in over its shadow, whose tints the glyphs hold while no
   // mask has made a tint since: labels come in the same two colours by the million.
   std::uint32_t shadowColor = 0, textColor = 0;  // opaque colours: 0 is none
-  std::uint64_t tintsMade = 0;
+  std::uint64_t tintsMade = 0;                   // the cache's count when the glyphs took their tints
+  // Told afresh each time the place is given to a text, and 0 once the cache
+  // starts afresh: a handle to the run holds it, and finds the run only while
+  // it still holds that text's glyphs.
+  std::uint64_t stamp = 0;
   struct Placed {
     Mask* mask;
-    const std::uint16_t* keep;  // the mask's, read here without touching the mask
+    const std::uint16_t* inverse;  // the mask's, read here without touching the mask
     const std::uint32_t *shadowTint, *textTint;
     std::int16_t left, top;  // the mask's box from the start pixel
     std::int16_t width, height;
   };
   std::array<Placed, kRunLength> glyphs{};
-  // Makes the glyphs' tints those of these colours, unless they are already.
-  void SetColors(std::uint32_t shadow, std::uint32_t text) {
-    if (shadow != shadowColor || text != textColor || tintsMade != Mask::tintsMade) KeepTints(shadow, text);
+  // Makes the glyphs' tints those of these colours, unless they are already and no mask of the
+  // cache (whose count of tints made is tintsMade) has made a tint since.
+  void SetColors(std::uint32_t shadow, std::uint32_t text, std::uint64_t& cacheTintsMade) {
+    if (shadow != shadowColor || text != textColor || tintsMade != cacheTintsMade)
+      FetchTints(shadow, text, cacheTintsMade);
   }
   // Whether a shadow dx pixels right and a row down blends with the text glyph by glyph (each
   // glyph's shadow, then the glyph) giving what blending the shadow first and then the text gives:
@@ -99,7 +104,16 @@ struct alignas(64) Run {
 
  private:
   bool TryPair(int dx);
-  void KeepTints(std::uint32_t shadow, std::uint32_t text);
+  void FetchTints(std::uint32_t shadow, std::uint32_t text, std::uint64_t& cacheTintsMade);
+};
+static_assert(sizeof(Run) - sizeof(Run::glyphs) <= 64, "what every use of a run reads first fits one cache line");
+
+// A glyph run as found for one text: the cache gives the run back for it only while the run's place
+// still holds that text's glyphs, so a handle kept across other texts, or across the cache starting
+// afresh, is refused rather than drawing another text.
+struct RunHandle {
+  Run* run = nullptr;
+  std::uint64_t stamp = 0;
 };
 
 class GlyphCache {
@@ -113,27 +127,37 @@ class GlyphCache {
   GlyphCache(const GlyphCache&) = delete;
   GlyphCache& operator=(const GlyphCache&) = delete;
 
-  // Changes whenever the cache starts afresh, so that what was found before is found again.
-  std::uint64_t Generation() const { return generation_; }
-  // Starts every font afresh when their masks have reached the budget. Call only where nothing
-  // found before (a mask, a run) is still in use.
+  // Starts every font afresh when their masks have reached the budget. Handles to glyph runs are
+  // refused after it; masks and runs found by pointer must no longer be in use where it is called.
   static void Trim();
 
   // Masks by character slot (of at most kSlots), horizontal and vertical fraction.
   static constexpr std::size_t kSlots = 16;
   Mask* FindMask(std::size_t slot, int xFraction, int yFraction);
-  Mask& KeepMask(std::size_t slot, int xFraction, int yFraction, Mask mask);
+  Mask& StoreMask(std::size_t slot, int xFraction, int yFraction, Mask mask);
+  // A mask's tint of an opaque colour, counted in TintsMade when it is made.
+  const std::uint32_t* TintFor(Mask& mask, std::uint32_t color) { return mask.TintFor(color, tintsMade_); }
+  // Gives a run's glyphs the tints of these colours (Run::SetColors).
+  void SetColors(Run& run, std::uint32_t shadow, std::uint32_t text) { run.SetColors(shadow, text, tintsMade_); }
+  // The tints this cache's masks have made: a run's tints still stand while it does not change.
+  std::uint64_t TintsMade() const { return tintsMade_; }
 
   // The run of a text of one to kRunLength characters whose baseline is at yFraction, if kept.
   Run* FindRun(std::string_view text, int yFraction);
-  // When a text not found gets a run: at once, or only the second time it comes. A label over its
-  // shadow pays for its run the first time, as its two texts then blend in one pass; a text drawn
-  // on its own does not: a million different numbers (series captions 1 to 10^6, say) would each
-  // take a place only to be pushed out, for more than placing their glyphs costs.
-  enum class Keep { AtOnce, WhenRecurring };
-  // A place for the run of a text not found, emptied for the caller to fill; none where keep
-  // says not yet.
-  Run* KeepRun(std::string_view text, int yFraction, Keep keep);
+  // When a text not found gets its run stored: at once, or only the second time it comes. A label
+  // over its shadow pays for its run the first time, as its two texts then blend in one pass; a
+  // text drawn on its own does not: a million different numbers (series captions 1 to 10^6, say)
+  // would each take a place only to be pushed out, for more than placing their glyphs costs.
+  enum class Retain { AtOnce, WhenRecurring };
+  // A place for the run of a text not found, emptied for the caller to fill; none where retain says
+  // not yet.
+  Run* StoreRun(std::string_view text, int yFraction, Retain retain);
+  // The handle of a run found or stored, and the run a handle names: none once its place has been
+  // given to another text or the cache has started afresh.
+  static RunHandle HandleOf(Run* run) { return {run, run != nullptr ? run->stamp : 0}; }
+  static Run* Resolve(const RunHandle& handle) {
+    return handle.run != nullptr && handle.run->stamp == handle.stamp ? handle.run : nullptr;
+  }
 
  private:
   void Forget();
@@ -144,8 +168,9 @@ class GlyphCache {
   static inline std::size_t totalBytes = 0;
   // What every look-up reads first, together ahead of the large tables.
   std::size_t bytes_ = 0;
-  std::uint64_t generation_ = 0;
-  // The run found last: a label looks its text up to measure it, then to draw it.
+  std::uint64_t lastStamp_ = 0;
+  std::uint64_t tintsMade_ = 0;
+  // The run found last: labels of one value come together (a chart's zeros, say).
   std::uint64_t lastKey_ = 0;
   Run* lastRun_ = nullptr;
   std::unordered_map<std::size_t, Mask> masks_;

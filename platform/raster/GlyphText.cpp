@@ -5,17 +5,12 @@
 #include <QImage>
 #include <QTextLayout>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace zp::detail {
-
-using raster::FractionOf;
-using raster::kFractions;
-using raster::Mask;
-using raster::Run;
-using raster::WholePixels;
+namespace zp::raster {
 
 namespace {
 
@@ -25,25 +20,41 @@ constexpr int kMarginsLeft = 1, kMarginsRight = 2, kMarginsAbove = 2, kMarginsBe
 // The margin beyond a line's height: the glyph's fraction of a pixel and the raster's rounding.
 constexpr int kRoundingRoom = 2;
 
-// Where a mask blends in a colour with its box's top-left pixel at (left, top), cut to the picture;
-// false where none of it shows.
-bool Cut(const PixelRows& rows, Mask& mask, qint64 left, qint64 top, quint32 color, raster::GlyphRows& placed) {
-  const qint64 y0 = std::max<qint64>(top, 0), y1 = std::min<qint64>(top + mask.height, rows.height);
-  const qint64 x0 = std::max<qint64>(left, 0), x1 = std::min<qint64>(left + mask.width, rows.width);
-  if (mask.width == 0 || y0 >= y1 || x0 >= x1) return false;
-  const qint64 at = (y0 - top) * mask.pitch + (x0 - left);
-  placed = {reinterpret_cast<std::uint32_t*>(rows.bits + y0 * rows.stride) + x0,
-            rows.stride,
-            mask.Keep() + 4 * at,
-            mask.TintFor(color) + at,
-            mask.pitch,
-            y1 - y0,
-            x1 - x0,
-            std::min(rows.width - x0, mask.pitch - (x0 - left))};
-  return true;
-}
+// Pixels [left, right) x [top, bottom): what a glyph, a glyph run or a glyph over its shadow
+// covers, held against the picture.
+struct PixelBox {
+  qint64 left, top, right, bottom;
+  bool Within(const PixelRows& rows) const {
+    return left >= 0 && top >= 0 && right <= rows.width && bottom <= rows.height;
+  }
+  bool Meets(const PixelRows& rows) const { return left < rows.width && top < rows.height && right > 0 && bottom > 0; }
+  PixelBox Cut(const PixelRows& rows) const {
+    return {std::max<qint64>(left, 0), std::max<qint64>(top, 0), std::min<qint64>(right, rows.width),
+            std::min<qint64>(bottom, rows.height)};
+  }
+  bool Empty() const { return left >= right || top >= bottom; }
+};
+
+// What the pair kernel reads and writes for a glyph height rows high at (left, top): a whole block
+// from its left on each of its rows and its shadow's, a row further down.
+PixelBox PairReach(qint64 left, qint64 top, qint64 height) { return {left, top, left + kBlockWidth, top + height + 1}; }
 
 }  // namespace
+
+bool GlyphText::Cut(const PixelRows& rows, Mask& mask, qint64 left, qint64 top, quint32 color, GlyphRows& placed) {
+  const PixelBox shown = PixelBox{left, top, left + mask.width, top + mask.height}.Cut(rows);
+  if (mask.width == 0 || shown.Empty()) return false;
+  const qint64 at = (shown.top - top) * mask.pitch + (shown.left - left);
+  placed = {.pixels = rows.Row(shown.top) + shown.left,
+            .stride = rows.stride,
+            .inverse = mask.Inverse() + 4 * at,
+            .tint = cache_.TintFor(mask, color) + at,
+            .pitch = mask.pitch,
+            .rows = shown.bottom - shown.top,
+            .width = shown.right - shown.left,
+            .reach = std::min(rows.width - shown.left, mask.pitch - (shown.left - left))};
+  return true;
+}
 
 int GlyphText::LargestSize() {
   // Qt's own threshold, which QT_MAX_CACHED_GLYPH_SIZE may lower; never taken above 64 here, where
@@ -134,7 +145,7 @@ void GlyphText::Draw(QPainter& painter, QPointF topLeft, std::string_view text) 
 Mask& GlyphText::MaskFor(unsigned char c, int xFraction, int yFraction) {
   const std::size_t slot = glyphs_[c].slot;
   if (Mask* found = cache_.FindMask(slot, xFraction, yFraction)) return *found;
-  return cache_.KeepMask(slot, xFraction, yFraction, Capture(c, xFraction, yFraction));
+  return cache_.StoreMask(slot, xFraction, yFraction, Capture(c, xFraction, yFraction));
 }
 
 Mask GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
@@ -177,23 +188,23 @@ Mask GlyphText::Capture(unsigned char c, int xFraction, int yFraction) {
 GlyphText::Pen GlyphText::Start(QPointF topLeft, quint32 rgb) const {
   // Positions in 64ths of a pixel, as Qt keeps them: whole numbers there, so taken as they are.
   const auto y64 = static_cast<qint64>((topLeft.y() + baseline_) * kFractions);
-  return {0xff000000u | rgb, static_cast<qint64>(topLeft.x() * kFractions), WholePixels(y64), FractionOf(y64)};
+  return {Opaque(rgb), static_cast<qint64>(topLeft.x() * kFractions), WholePixels(y64), FractionOf(y64)};
 }
 
-bool GlyphText::Place(const PixelRows& rows, unsigned char c, Pen& pen, raster::GlyphRows& placed) {
+bool GlyphText::Place(const PixelRows& rows, unsigned char c, Pen& pen, GlyphRows& placed) {
   const qint64 x = WholePixels(pen.x64), xFraction = FractionOf(pen.x64);
   pen.x64 += glyphs_[c].advance64;
   // A glyph wholly off the picture is not captured at all: it stays within its scratch canvas.
-  if (x + kMarginsRight * margin_ <= 0 || x - kMarginsLeft * margin_ >= rows.width ||
-      pen.yWhole + kMarginsBelow * margin_ <= 0 || pen.yWhole - kMarginsAbove * margin_ >= rows.height)
-    return false;
+  const PixelBox scratch{x - kMarginsLeft * margin_, pen.yWhole - kMarginsAbove * margin_, x + kMarginsRight * margin_,
+                         pen.yWhole + kMarginsBelow * margin_};
+  if (!scratch.Meets(rows)) return false;
   Mask& mask = MaskFor(c, static_cast<int>(xFraction), pen.yFraction);
   return Cut(rows, mask, x + mask.left, pen.yWhole + mask.top, pen.color, placed);
 }
 
-Run* GlyphText::RunFor(std::string_view text, int yFraction, raster::GlyphCache::Keep keep) {
+Run* GlyphText::RunFor(std::string_view text, int yFraction, GlyphCache::Retain retain) {
   if (Run* found = cache_.FindRun(text, yFraction)) return found;
-  Run* run = cache_.KeepRun(text, yFraction, keep);
+  Run* run = cache_.StoreRun(text, yFraction, retain);
   if (run == nullptr) return nullptr;
   run->width = Width(text);
   run->usable = run->width >= 0;
@@ -210,14 +221,14 @@ Run* GlyphText::RunFor(std::string_view text, int yFraction, raster::GlyphCache:
       run->usable = false;
       return run;
     }
-    run->glyphs[static_cast<std::size_t>(run->count++)] = {&mask,
-                                                           mask.Keep(),
-                                                           nullptr,
-                                                           nullptr,
-                                                           static_cast<std::int16_t>(left),
-                                                           static_cast<std::int16_t>(mask.top),
-                                                           static_cast<std::int16_t>(mask.width),
-                                                           static_cast<std::int16_t>(mask.height)};
+    run->glyphs[static_cast<std::size_t>(run->count++)] = {.mask = &mask,
+                                                           .inverse = mask.Inverse(),
+                                                           .shadowTint = nullptr,
+                                                           .textTint = nullptr,
+                                                           .left = static_cast<std::int16_t>(left),
+                                                           .top = static_cast<std::int16_t>(mask.top),
+                                                           .width = static_cast<std::int16_t>(mask.width),
+                                                           .height = static_cast<std::int16_t>(mask.height)};
     run->left = std::min(run->left, left), run->right = std::max(run->right, left + mask.width);
     run->widest = std::max(run->widest, mask.width);
     run->top = std::min(run->top, mask.top), run->bottom = std::max(run->bottom, mask.top + mask.height);
@@ -225,83 +236,83 @@ Run* GlyphText::RunFor(std::string_view text, int yFraction, raster::GlyphCache:
   return run;
 }
 
-int GlyphText::PlaceRun(const PixelRows& rows, const Pen& pen, Run& run, raster::GlyphRows* placed) {
+int GlyphText::PlaceRun(const PixelRows& rows, const Pen& pen, Run& run, GlyphRows* placed) {
   const qint64 x = WholePixels(pen.x64), y = pen.yWhole;
-  if (x + run.left < 0 || y + run.top < 0 || x + run.right > rows.width || y + run.bottom > rows.height)
+  if (!PixelBox{x + run.left, y + run.top, x + run.right, y + run.bottom}.Within(rows))
     return -1;  // cut by the picture's edges
   for (int i = 0; i < run.count; ++i) {
     const Run::Placed& g = run.glyphs[static_cast<std::size_t>(i)];
     Mask& mask = *g.mask;
     const qint64 column = x + g.left;
-    placed[i] = {reinterpret_cast<std::uint32_t*>(rows.bits + (y + g.top) * rows.stride) + column,
-                 rows.stride,
-                 mask.Keep(),
-                 mask.TintFor(pen.color),
-                 mask.pitch,
-                 mask.height,
-                 mask.width,
-                 std::min<qint64>(mask.pitch, rows.width - column)};
+    placed[i] = {.pixels = rows.Row(y + g.top) + column,
+                 .stride = rows.stride,
+                 .inverse = mask.Inverse(),
+                 .tint = cache_.TintFor(mask, pen.color),
+                 .pitch = mask.pitch,
+                 .rows = mask.height,
+                 .width = mask.width,
+                 .reach = std::min<qint64>(mask.pitch, rows.width - column)};
   }
   return run.count;
 }
 
 void GlyphText::BlitText(const PixelRows& rows, Pen pen, std::string_view text, Run* run) {
-  const raster::KernelSet& kernels = raster::Kernels();
-  std::array<raster::GlyphRows, raster::kRunLength> placed;
+  const KernelSet& kernels = Kernels();
+  std::array<GlyphRows, kRunLength> placed;
   if (const int n = run != nullptr && run->usable ? PlaceRun(rows, pen, *run, placed.data()) : -1; n >= 0) {
     kernels.blendGlyphs(placed.data(), n);
     return;
   }
   for (char ch : text) {
     // Each glyph blends before the next is placed, so the masks may start afresh in between.
-    raster::GlyphCache::Trim();
+    GlyphCache::Trim();
     if (Place(rows, static_cast<unsigned char>(ch), pen, placed[0])) kernels.blendGlyphs(placed.data(), 1);
   }
 }
 
 void GlyphText::Blit(const PixelRows& rows, QPointF topLeft, std::string_view text, quint32 rgb) {
-  raster::GlyphCache::Trim();
+  GlyphCache::Trim();
   // Texts start on whole pixels (the surface places them at whole coordinates), so a short text's
   // run serves wherever it is drawn.
   const Pen pen = Start(topLeft, rgb);
-  using Keep = raster::GlyphCache::Keep;
-  BlitText(rows, pen, text, Runs(pen, text) ? RunFor(text, pen.yFraction, Keep::WhenRecurring) : nullptr);
+  BlitText(rows, pen, text, Runs(pen, text) ? RunFor(text, pen.yFraction, GlyphCache::Retain::WhenRecurring) : nullptr);
 }
 
 GlyphText::Measured GlyphText::RunWidth(std::string_view text, qreal top) {
   Run* run = nullptr;
-  if (!text.empty() && text.size() <= raster::kRunLength) {
-    raster::GlyphCache::Trim();
-    run = RunFor(text, Start(QPointF(0, top), 0).yFraction, raster::GlyphCache::Keep::AtOnce);
+  if (!text.empty() && text.size() <= kRunLength) {
+    GlyphCache::Trim();
+    run = RunFor(text, Start(QPointF(0, top), 0).yFraction, GlyphCache::Retain::AtOnce);
     if (run != nullptr && !run->usable) run = nullptr;
   }
   // A text without a run (one too long to keep) is measured all the same, and drawn glyph by glyph.
-  return {run != nullptr ? run->width : Width(text), run, cache_.Generation()};
+  return {run != nullptr ? run->width : Width(text), GlyphCache::HandleOf(run)};
 }
 
 bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const Pen& label, Run& run) {
   // A shadow a row down and a few pixels right, as labels have theirs, in one pass with the text.
   const qint64 x = WholePixels(label.x64), y = label.yWhole, dx = WholePixels(shadow.x64) - x;
-  if (shadow.yWhole != y + 1 || dx < 0 || dx >= raster::kStep || !run.Pairs(static_cast<int>(dx))) return false;
-  const raster::KernelSet& kernels = raster::Kernels();
-  run.SetColors(shadow.color, label.color);
-  std::array<raster::PairRows, raster::kRunLength> pairs;
+  if (shadow.yWhole != y + 1 || dx < 0 || dx >= kBlockWidth || !run.Pairs(static_cast<int>(dx))) return false;
+  const KernelSet& kernels = Kernels();
+  cache_.SetColors(run, shadow.color, label.color);
+  std::array<PairRows, kRunLength> pairs;
   const auto count = static_cast<std::size_t>(run.count);
   auto pair = [&](std::size_t i, std::int64_t left, std::int64_t top) {
     const Run::Placed& g = run.glyphs[i];
-    return raster::PairRows{reinterpret_cast<std::uint32_t*>(rows.bits + top * rows.stride) + left,
-                            rows.stride,
-                            g.keep,
-                            g.shadowTint,
-                            g.textTint,
-                            g.height,
-                            g.width,
-                            dx};
+    assert(g.width + dx <= kBlockWidth && PairReach(left, top, g.height).Within(rows));
+    return PairRows{.pixels = rows.Row(top) + left,
+                    .stride = rows.stride,
+                    .inverse = g.inverse,
+                    .shadowTint = g.shadowTint,
+                    .tint = g.textTint,
+                    .rows = g.height,
+                    .width = g.width,
+                    .dx = dx};
   };
   // A label well inside the picture, as nearly all are: every glyph pairs, asked once for the
   // run's box (no glyph starts further right than the box's last column).
-  if (run.widest + dx <= raster::kStep && x + run.left >= 0 && x + run.right - 1 + raster::kStep <= rows.width &&
-      y + run.top >= 0 && y + run.bottom + 1 <= rows.height) {
+  if (run.widest + dx <= kBlockWidth &&
+      PixelBox{x + run.left, y + run.top, x + run.right - 1 + kBlockWidth, y + run.bottom + 1}.Within(rows)) {
     for (std::size_t i = 0; i < count; ++i) pairs[i] = pair(i, x + run.glyphs[i].left, y + run.glyphs[i].top);
     kernels.blendPairs(pairs.data(), static_cast<int>(count));
     return true;
@@ -310,10 +321,9 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
   for (std::size_t i = 0; i < count; ++i) {
     const Run::Placed& g = run.glyphs[i];
     const qint64 left = x + g.left, top = y + g.top;
-    // Where the glyph fits a step with its shadow, and a whole step from its left lies inside the
+    // Where the glyph fits a block with its shadow, and a whole block from its left lies inside the
     // picture on all its rows and its shadow's, the pair blends in one pass.
-    if (g.width + dx <= raster::kStep && left >= 0 && left + raster::kStep <= rows.width && top >= 0 &&
-        top + g.height + 1 <= rows.height) {
+    if (g.width + dx <= kBlockWidth && PairReach(left, top, g.height).Within(rows)) {
       pairs[n++] = pair(i, left, top);
       continue;
     }
@@ -322,7 +332,7 @@ bool GlyphText::BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const
     // No glyph reaches a later glyph's shadow, so this order gives the two texts' pixels.
     kernels.blendPairs(pairs.data(), static_cast<int>(n));
     n = 0;
-    raster::GlyphRows cut;
+    GlyphRows cut;
     if (Cut(rows, *g.mask, left + dx, top + 1, shadow.color, cut)) kernels.blendGlyphs(&cut, 1);
     if (Cut(rows, *g.mask, left, top, label.color, cut)) kernels.blendGlyphs(&cut, 1);
   }
@@ -336,10 +346,9 @@ void GlyphText::BlitPair(const PixelRows& rows, const Measured& measured, QPoint
   // row; otherwise each glyph by glyph.
   const Pen first = Start(under, underRgb), second = Start(over, overRgb);
   auto valid = [&] {
-    Run* run = measured.run;
-    return run != nullptr && measured.generation == cache_.Generation() && run->usable && run->length == text.size() &&
-                   Runs(first, text) && Runs(second, text) && first.yFraction == run->yFraction &&
-                   second.yFraction == run->yFraction
+    Run* run = GlyphCache::Resolve(measured.run);
+    return run != nullptr && run->usable && run->length == text.size() && Runs(first, text) && Runs(second, text) &&
+                   first.yFraction == run->yFraction && second.yFraction == run->yFraction
                ? run
                : nullptr;
   };
@@ -349,4 +358,4 @@ void GlyphText::BlitPair(const PixelRows& rows, const Measured& measured, QPoint
   BlitText(rows, second, text, valid());
 }
 
-}  // namespace zp::detail
+}  // namespace zp::raster

@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/raster/Coverage.h"
+#include "platform/raster/Compositor.h"
 #include "platform/raster/GlyphCache.h"
 
-namespace zp::detail {
+namespace zp::raster {
 
 class GlyphText {
  public:
@@ -35,16 +35,16 @@ class GlyphText {
 
   // Whether c is one of kCharacters, without a search.
   static bool IsCandidate(char c) { return kCandidates[static_cast<unsigned char>(c)]; }
-  static_assert(kCharacters.size() <= raster::GlyphCache::kSlots);
+  static_assert(kCharacters.size() <= GlyphCache::kSlots);
 
   // The largest pixel size drawn glyph by glyph. Up to it Qt's raster engine draws each glyph from
   // a coverage mask, which is what this path captures and blends; above it Qt fills the glyphs'
   // outlines, which do not give the same pixels, and a mask would cost megabytes.
   static int LargestSize();
 
-  // The bytes all fonts' glyph masks take together; bounded by raster::GlyphCache::kBudget and the
-  // few masks one text adds.
-  static std::size_t CachedBytes() { return raster::GlyphCache::Bytes(); }
+  // The bytes all fonts' glyph masks take together; bounded by GlyphCache::kBudget and the few
+  // masks one text adds.
+  static std::size_t CachedBytes() { return GlyphCache::Bytes(); }
 
   explicit GlyphText(const QFont& font);
 
@@ -66,8 +66,7 @@ class GlyphText {
   // A short text measured, with its glyphs placed for a baseline at one fraction of a pixel.
   struct Measured {
     qreal width = -1;  // less than 0: not measured this way
-    raster::Run* run = nullptr;
-    std::uint64_t generation = 0;  // of the cache the run was found in
+    RunHandle run;     // none for a text too long to keep its glyph run
   };
   // Width's measure of a text whose layout's top is at top, with its glyphs placed for BlitPair
   // unless it is too long to keep them; not measured for a text Width does not measure.
@@ -99,22 +98,25 @@ class GlyphText {
   Pen Start(QPointF topLeft, quint32 rgb) const;
   // Whether a pen starts a run: on a whole pixel, with a text short enough.
   static bool Runs(const Pen& pen, std::string_view text) {
-    return !text.empty() && text.size() <= raster::kRunLength && raster::FractionOf(pen.x64) == 0;
+    return !text.empty() && text.size() <= kRunLength && FractionOf(pen.x64) == 0;
   }
-  // The run of a short text, made when keep says.
-  raster::Run* RunFor(std::string_view text, int yFraction, raster::GlyphCache::Keep keep);
+  // The run of a short text, made when retain says.
+  Run* RunFor(std::string_view text, int yFraction, GlyphCache::Retain retain);
   // Where each glyph of a run blends when the picture does not cut it: the number of glyphs that
   // paint, or less than 0.
-  int PlaceRun(const PixelRows& rows, const Pen& pen, raster::Run& run, raster::GlyphRows* placed);
+  int PlaceRun(const PixelRows& rows, const Pen& pen, Run& run, GlyphRows* placed);
   // Where the next glyph of a text blends, if anywhere; the pen moves on to the glyph after it.
-  bool Place(const PixelRows& rows, unsigned char c, Pen& pen, raster::GlyphRows& placed);
+  bool Place(const PixelRows& rows, unsigned char c, Pen& pen, GlyphRows& placed);
   // A text from its run where one serves and the picture does not cut it; else glyph by glyph.
-  void BlitText(const PixelRows& rows, Pen pen, std::string_view text, raster::Run* run);
+  void BlitText(const PixelRows& rows, Pen pen, std::string_view text, Run* run);
   // A label's glyphs each over its shadow in one pass, where the run allows; false otherwise.
-  bool BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const Pen& label, raster::Run& run);
+  bool BlitPairedGlyphs(const PixelRows& rows, const Pen& shadow, const Pen& label, Run& run);
 
-  raster::Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
-  raster::Mask Capture(unsigned char c, int xFraction, int yFraction);
+  // Where a mask blends in a colour with its box's top-left pixel at (left, top), cut to the
+  // picture; false where none of it shows.
+  bool Cut(const PixelRows& rows, Mask& mask, qint64 left, qint64 top, quint32 color, GlyphRows& placed);
+  Mask& MaskFor(unsigned char c, int xFraction, int yFraction);
+  Mask Capture(unsigned char c, int xFraction, int yFraction);
 
   std::array<Glyph, 128> glyphs_{};
   // Room around a glyph's pen position that any glyph of the font stays within: a line's height and
@@ -122,11 +124,11 @@ class GlyphText {
   int margin_ = 0;
   qreal baseline_ = 0;  // from the layout's top to its first baseline
   // Large: after what every text reads.
-  raster::GlyphCache cache_;
+  GlyphCache cache_;
   QRawFont rawFont_;
   QGlyphRun glyphRun_;
   std::vector<quint32> indexes_;
   std::vector<QPointF> positions_;
 };
 
-}  // namespace zp::detail
+}  // namespace zp::raster

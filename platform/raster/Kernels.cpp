@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -26,10 +27,20 @@ bool ProcessorHasAvx512() {
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
 }
 
+// The widest set the processor has, unless ZENTAPLOT_SIMD names another it has. A name that is no
+// set, or a set the processor lacks, is said once on standard error with the set used instead: a
+// benchmark or a test run under the wrong kernels must not look like one under the right ones.
 const KernelSet& Choose() {
+  const bool wide = ProcessorHasAvx512();
+  const KernelSet& best = wide ? kAvx512Kernels : kSse2Kernels;
   const char* asked = std::getenv("ZENTAPLOT_SIMD");
-  const bool baseline = asked != nullptr && std::string_view(asked) == kSse2Kernels.name;
-  return !baseline && ProcessorHasAvx512() ? kAvx512Kernels : kSse2Kernels;
+  if (asked == nullptr) return best;
+  const std::string_view name(asked);
+  if (name == kSse2Kernels.name) return kSse2Kernels;
+  if (name == kAvx512Kernels.name && wide) return kAvx512Kernels;
+  const char* why = name == kAvx512Kernels.name ? "is not on this processor" : "is not a kernel set (sse2, avx512)";
+  std::fprintf(stderr, "ZENTAPLOT_SIMD=\"%s\" %s; using %s\n", asked, why, best.name);
+  return best;
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #pragma once
 // Private to the platform: the loops that blend glyph coverage into 32-bit pixels, written once per
 // instruction set in files of their own and chosen once, at start-up, for the processor. No Qt
-// here: the files built with intrinsics include this and Pixel.h alone.
-//
-// A glyph's mask is kept as two rows per pixel row: the share of each channel a blend keeps (twice
-// the inverse coverage, 2 * (255 - coverage), once per channel: the form ScaleByte takes) and its
-// tint (the colour premultiplied by each pixel's coverage). Each mask row is padded with pixels of
-// no coverage to a whole step, and a step of them comes before the first row, so a kernel may read
-// and write whole steps where the image has room: blending no coverage leaves a pixel as it was.
+// here: the files built with intrinsics include this and Pixel.h alone. A glyph's mask is kept as
+// two rows per pixel row: its inverse coverage (twice 255 less the coverage, 2 * (255 - coverage),
+// once per channel: the form ScaleByte takes) and its tint (the colour premultiplied by each
+// pixel's coverage). Each mask row is padded with pixels of no coverage to a whole block, and a
+// block of them comes before the first row, so a kernel may read and write whole blocks where the
+// image has room: blending no coverage leaves a pixel as it was.
 #include <cstddef>
 #include <cstdint>
 
@@ -21,14 +20,14 @@ constexpr std::uint32_t ScaleByte(std::uint32_t c, std::uint32_t twiceA) {
   return (((257 * c * twiceA) >> 16) + 1) >> 1;
 }
 
-// Pixels a mask row is padded to a multiple of.
-inline constexpr int kStep = 8;
+// Pixels a mask row is padded to a multiple of: the widest kernels' register of pixels.
+inline constexpr int kBlockWidth = 8;
 
 // A glyph's rows to blend, cut to the image.
 struct GlyphRows {
   std::uint32_t* pixels;  // the first pixel of the first row the glyph covers
   std::ptrdiff_t stride;  // bytes from one image row to the next
-  const std::uint16_t* keep;
+  const std::uint16_t* inverse;  // the mask's inverse coverage at the glyph's first pixel
   const std::uint32_t* tint;
   std::ptrdiff_t pitch;  // mask pixels from one row to the next
   std::ptrdiff_t rows, width;
@@ -38,13 +37,14 @@ struct GlyphRows {
 
 // A glyph over its shadow, which lies dx pixels right and one row down, blended in one pass of
 // rows: each pixel takes the shadow's blend, then the glyph's. The glyph and its shadow fit one
-// step (width + dx <= kStep), a whole step from the glyph's left lies inside the image on every row
-// from the glyph's first to the shadow's last, and the mask's rows are kStep pixels apart, each
-// starting on a 16-byte boundary as a mask's rows do.
+// block (width + dx <= kBlockWidth), a whole block from the glyph's left lies inside the image on
+// every row from the glyph's first to the shadow's last, and the mask's rows are kBlockWidth pixels
+// apart, each starting on a 16-byte boundary as a mask's rows do, the first after a block of
+// padding (the shadow's first row reads dx pixels of it).
 struct PairRows {
   std::uint32_t* pixels;  // the glyph's top-left pixel
   std::ptrdiff_t stride;
-  const std::uint16_t* keep;
+  const std::uint16_t* inverse;
   const std::uint32_t* shadowTint;
   const std::uint32_t* tint;
   std::ptrdiff_t rows, width, dx;
@@ -57,20 +57,21 @@ struct KernelSet {
   void (*blendPairs)(const PairRows* pairs, int count);
 };
 
-// Every set: the baseline's, then the wider ones this build has.
+// Every set: sse2, which every x86-64 processor has, then the wider ones this build has.
 extern const KernelSet kSse2Kernels;
 extern const KernelSet kAvx512Kernels;
 
-// The set in use: the best the processor has, or the one ZENTAPLOT_SIMD names ("sse2", "avx512")
-// where the processor has it.
+// The set in use, chosen at the first call: the widest the processor has, or the one ZENTAPLOT_SIMD
+// names ("sse2" or "avx512") where the processor has it. Any other value, and a set the processor
+// lacks, is said on standard error with the set taken instead.
 const KernelSet& Kernels();
 inline const char* KernelSetName() { return Kernels().name; }
 
 // Marks the upper halves of the vector registers unused, where the processor has them. Code outside
 // the library (some of Qt's own vector routines among it) may return with them in use; on Intel
 // processors every SSE instruction then waits on those halves and merges into them, so all of the
-// library's arithmetic, built for the baseline, runs slower until something clears them. The
-// picture surface calls this as each drawing call begins.
+// library's arithmetic, built for sse2, runs slower until something clears them. The picture
+// surface calls this as each drawing call begins.
 void ClearVectorUpperHalves();
 
 }  // namespace zp::raster

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace zp::detail {
+namespace zp::raster {
 
 namespace {
 
@@ -179,4 +179,4 @@ void CutToBox(std::vector<PointF>& polygon, const BoxF& box) {
   }
 }
 
-}  // namespace zp::detail
+}  // namespace zp::raster

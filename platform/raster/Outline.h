@@ -4,7 +4,7 @@
 // as what lies near the image.
 #include <vector>
 
-namespace zp::detail {
+namespace zp::raster {
 
 struct PointF {
   double x = 0, y = 0;
@@ -13,6 +13,11 @@ struct PointF {
 struct BoxF {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
+
+// The box margin pixels around an image of this size.
+inline BoxF Around(double width, double height, double margin) {
+  return {-margin, -margin, width + margin, height + margin};
+}
 
 inline int ConvexSign(double v) { return (v > 0) - (v < 0); }
 
@@ -71,4 +76,4 @@ bool CutSegment(long double& x1, long double& y1, long double& x2, long double& 
 // every point keeps its winding number, so either fill rule fills the same pixels there.
 void CutToBox(std::vector<PointF>& polygon, const BoxF& box);
 
-}  // namespace zp::detail
+}  // namespace zp::raster

@@ -20,4 +20,7 @@ constexpr std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
   return x | t;
 }
 
+// A colour 0xRRGGBB (whatever the top byte holds) as an opaque pixel.
+constexpr std::uint32_t Opaque(std::uint32_t rgb) { return 0xFF000000u | (rgb & 0xFFFFFFu); }
+
 }  // namespace zp::raster

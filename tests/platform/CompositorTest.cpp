@@ -16,7 +16,7 @@ using raster::Span;
 
 namespace {
 
-detail::PixelRows Rows(QImage& image) {
+raster::PixelRows Rows(QImage& image) {
   return {image.bits(), image.bytesPerLine(), image.width(), image.height(),
           image.format() != QImage::Format_ARGB32};
 }
@@ -52,8 +52,8 @@ TEST(Compositor, SpansBlendAsThePainterDoesAndTouchNoOtherPixel) {
       QImage ours(16, 12, format), theirs(16, 12, format);
       ours.fill(background);
       theirs.fill(background);
-      raster::TintCache tints;
-      Compositor out(Rows(ours), tints.For(colour));
+      raster::RampCache ramps;
+      Compositor out(Rows(ours), ramps.For(colour));
       for (const Span& s : spans) {
         out.Write(s);
         Span painted = s;
@@ -114,8 +114,8 @@ TEST(Compositor, ABoxOfPartlyCoveredSpansBlendsEveryRow) {
   QImage ours(6, 6, QImage::Format_ARGB32_Premultiplied), theirs = ours;
   ours.fill(Qt::white);
   theirs.fill(Qt::white);
-  raster::TintCache tints;
-  Compositor(Rows(ours), tints.For(0xFF000000u)).WriteDown({1, 1, 5, 100}, 5);
+  raster::RampCache ramps;
+  Compositor(Rows(ours), ramps.For(0xFF000000u)).WriteDown({1, 1, 5, 100}, 5);
   QPainter(&theirs).fillRect(QRect(1, 1, 4, 4), QColor(0, 0, 0, 100));
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x) EXPECT_NEAR(qRed(ours.pixel(x, y)), qRed(theirs.pixel(x, y)), 1) << x << ", " << y;
@@ -164,8 +164,8 @@ TEST(Compositor, SteepRowsComeOutAsTheirSpansWrittenOneByOne) {
       // A right pixel past the image is always an empty one.
       if (c.right >= ours.width())
         for (raster::ShadePair& row : shades.rows) row[1] = 0;
-      raster::TintCache tints;
-      const raster::Tints& colour = tints.For(0xFF3080C0u);
+      raster::RampCache ramps;
+      const raster::Ramp& colour = ramps.For(0xFF3080C0u);
       const Shades after = Compositor(Rows(ours), colour).WriteSteepRows(2, 2 + c.rows, c.left, c.right, shades);
       EXPECT_EQ(after.next, shades.rows.size()) << c.name << ": each row's shades are taken once";
       Compositor spans(Rows(theirs), colour);

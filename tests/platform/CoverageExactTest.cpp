@@ -13,8 +13,8 @@
 #include "platform/raster/Coverage.h"
 
 using namespace zp;
-using detail::FillRule;
-using detail::PointF;
+using raster::FillRule;
+using raster::PointF;
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST(CoverageExact, HostileShapesShadeEachPixelByTheExactAreaTheirFillRuleCovers
         if (reversed) std::reverse(polygon.begin(), polygon.end());
         QImage image(c.width, c.height, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        detail::CoverageFiller filler;
+        raster::CoverageFiller filler;
         filler.Fill({image.bits(), image.bytesPerLine(), image.width(), image.height(), true}, polygon, rule, 0x0000FF);
         int wrong = 0;
         for (int y = 0; y < c.height; ++y) {
@@ -198,7 +198,7 @@ TEST(CoverageExact, AShapeFilledAgainShadesAsTheShapeItIsWhateverCameBefore) {
       {&reversed, FillRule::OddEven, 255, 30}, {&slice, FillRule::OddEven, 255, 30},
   };
   const std::uint32_t colours[] = {0x0000FF, 0xFF0000, 0x00FF00};
-  detail::CoverageFiller filler;
+  raster::CoverageFiller filler;
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     const Step& s = steps[i];
     const std::uint32_t colour = colours[i % 3];
@@ -220,26 +220,6 @@ TEST(CoverageExact, AShapeFilledAgainShadesAsTheShapeItIsWhateverCameBefore) {
       }
     }
   }
-}
-
-// Filling the same shape again costs compositing its pixels, not working out its cells again: a
-// thousand fills of a slice that winds round many times take no more cell work than two.
-TEST(CoverageExact, RepeatedFillsOfOneShapeWorkOutItsCellsOnce) {
-  const std::vector<PointF> slice = ChordStar(60, 60, 55, 200, 35.087);
-  QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  const detail::PixelRows rows{image.bits(), image.bytesPerLine(), 120, 120, true};
-  detail::CoverageFiller filler;
-  filler.Fill(rows, slice, FillRule::OddEven, 0x0000FF);
-  const std::uint64_t once = filler.CellsResolved();
-  ASSERT_GT(once, 1000u);
-  for (std::uint32_t i = 0; i < 1000; ++i) filler.Fill(rows, slice, FillRule::OddEven, 0x10203 * i);
-  EXPECT_LE(filler.CellsResolved(), 2 * once);
-  // Another shape in between is worked out as itself, and the slice after it again at most once.
-  filler.Fill(rows, Star(60, 60, 50, 7, 3), FillRule::OddEven, 0x00FF00);
-  const std::uint64_t before = filler.CellsResolved();
-  for (std::uint32_t i = 0; i < 100; ++i) filler.Fill(rows, slice, FillRule::OddEven, 0x30201 * i);
-  EXPECT_LE(filler.CellsResolved() - before, 2 * once);
 }
 
 // The reference itself, on areas known by hand: a pixel wound twice is empty under odd-even, and
@@ -274,7 +254,7 @@ TEST(CoverageExact, CornersThatAreNoNumbersDrawNothing) {
     for (FillRule rule : {FillRule::OddEven, FillRule::NonZero}) {
       QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
       image.fill(Qt::transparent);
-      detail::CoverageFiller filler;
+      raster::CoverageFiller filler;
       filler.Fill({image.bits(), image.bytesPerLine(), 20, 20, true}, cases[i], rule, 0x0000FF);
       for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) ASSERT_EQ(image.pixel(x, y), 0u) << "case " << i << " at " << x << ", " << y;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/RasterGraphics.h"
-#include "platform/raster/Coverage.h"
 #include "platform/detail/PaintTarget.h"
+#include "platform/raster/Coverage.h"
 #include "support/ImageDifference.h"
 
 using namespace zp;
+using raster::PointF;
 using zp::test::LargestDifference;
-using detail::PointF;
 
 namespace {
 
@@ -55,13 +55,13 @@ double AreaInPixel(const std::vector<PointF>& polygon, int x, int y) {
 // its coverage times 255.
 struct Canvas {
   explicit Canvas(int w, int h) : image(w, h, QImage::Format_ARGB32_Premultiplied) { image.fill(Qt::transparent); }
-  detail::PixelRows Rows() { return {image.bits(), image.bytesPerLine(), image.width(), image.height(), true}; }
-  void Fill(const std::vector<PointF>& polygon, detail::FillRule rule = detail::FillRule::NonZero) {
+  raster::PixelRows Rows() { return {image.bits(), image.bytesPerLine(), image.width(), image.height(), true}; }
+  void Fill(const std::vector<PointF>& polygon, raster::FillRule rule = raster::FillRule::NonZero) {
     filler.Fill(Rows(), polygon, rule, 0x0000FF);
   }
   int Alpha(int x, int y) const { return qAlpha(image.pixel(x, y)); }
   QImage image;
-  detail::CoverageFiller filler;
+  raster::CoverageFiller filler;
 };
 
 // Every pixel's alpha against the exact covered area, within a rounding step and a hair.
@@ -115,10 +115,10 @@ TEST(Coverage, RandomSmallShapesShadeEachPixelByItsCoveredArea) {
   for (int i = 0; i < 300; ++i) {
     std::vector<PointF> polygon;
     if (i % 3 == 0) {
-      detail::SweptPenOutline({coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)},
+      raster::SweptPenOutline({coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)},
                               size(random), size(random), polygon);
     } else if (i % 3 == 1) {
-      detail::EllipseOutline(coordinate(random), coordinate(random), 3 * size(random), 3 * size(random), polygon);
+      raster::EllipseOutline(coordinate(random), coordinate(random), 3 * size(random), 3 * size(random), polygon);
     } else {
       // A fan of a few points round a centre, as a pie slice is.
       const PointF centre{coordinate(random), coordinate(random)};
@@ -152,7 +152,7 @@ TEST(Coverage, SweptPensTakenAsConvexShadeAsTheGeneralFill) {
     }
     if (a.x == b.x || a.y == b.y) continue;  // straight lines are drawn as boxes, not as shapes
     std::vector<PointF> hexagon;
-    detail::SweptPenOutline(a, b, pen(random), pen(random), hexagon);
+    raster::SweptPenOutline(a, b, pen(random), pen(random), hexagon);
     const std::string name = "pen from " + std::to_string(a.x) + ", " + std::to_string(a.y) + " to " +
                              std::to_string(b.x) + ", " + std::to_string(b.y);
 
@@ -165,9 +165,9 @@ TEST(Coverage, SweptPensTakenAsConvexShadeAsTheGeneralFill) {
       for (int x = 0; x < 40; ++x)
         background.setPixel(x, y, qPremultiply(qRgba(byte(random), byte(random), byte(random), byte(random))));
     QImage general = background, convex = background;
-    detail::CoverageFiller generalFiller, convexFiller;
-    auto rows = [](QImage& image) { return detail::PixelRows{image.bits(), image.bytesPerLine(), 40, 40, true}; };
-    generalFiller.Fill(rows(general), hexagon, detail::FillRule::NonZero, 0x3080C0, 200);
+    raster::CoverageFiller generalFiller, convexFiller;
+    auto rows = [](QImage& image) { return raster::PixelRows{image.bits(), image.bytesPerLine(), 40, 40, true}; };
+    generalFiller.Fill(rows(general), hexagon, raster::FillRule::NonZero, 0x3080C0, 200);
     convexFiller.FillConvexPolygon(rows(convex), hexagon, 0x3080C0, 200);
     ASSERT_EQ(convex, general) << name;
   }
@@ -220,8 +220,8 @@ TEST(Coverage, ShapesWithoutAnInsideOrOffTheImageLeaveItAsItWas) {
 TEST(Coverage, FillRulesDecideWhatOverlapsOfAPolygonShow) {
   const std::vector<PointF> twice = {{2, 2}, {14, 2}, {14, 14}, {2, 14}, {2, 2}, {8, 8}, {18, 8}, {18, 18}, {8, 18}, {8, 8}};
   Canvas oddEven(20, 20), nonZero(20, 20);
-  oddEven.Fill(twice, detail::FillRule::OddEven);
-  nonZero.Fill(twice, detail::FillRule::NonZero);
+  oddEven.Fill(twice, raster::FillRule::OddEven);
+  nonZero.Fill(twice, raster::FillRule::NonZero);
   EXPECT_EQ(oddEven.Alpha(11, 11), 0);
   EXPECT_EQ(nonZero.Alpha(11, 11), 255);
   for (const Canvas* c : {&oddEven, &nonZero}) {
@@ -239,7 +239,7 @@ TEST(Coverage, OvalsShadeEachPixelByTheTrueCurvesArea) {
   for (const auto& o : ovals) {
     Canvas canvas(20, 20);
     std::vector<PointF> outline;
-    detail::EllipseOutline(o[0], o[1], o[2], o[3], outline);
+    raster::EllipseOutline(o[0], o[1], o[2], o[3], outline);
     canvas.Fill(outline);
     const double cx = o[0] + o[2] / 2, cy = o[1] + o[3] / 2, rx = o[2] / 2, ry = o[3] / 2;
     int wrong = 0;
@@ -294,7 +294,7 @@ struct Shape {
     auto d = [](Integer i) { return static_cast<qreal>(i); };
     if (kind == Line) {
       std::vector<PointF> hull;
-      detail::SweptPenOutline({d(v[0]), d(v[1])}, {d(v[2]), d(v[3])}, d(pw), d(ph), hull);
+      raster::SweptPenOutline({d(v[0]), d(v[1])}, {d(v[2]), d(v[3])}, d(pw), d(ph), hull);
       QPolygonF poly;
       for (const PointF& q : hull) poly << QPointF(q.x, q.y);
       p.drawPolygon(poly);

@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,10 +18,10 @@
 #include "platform/Picture.h"
 #include "platform/RasterGraphics.h"
 #include "platform/Text.h"
+#include "platform/detail/PictureImage.h"
 #include "platform/raster/GlyphText.h"
 #include "platform/raster/Kernels.h"
 #include "platform/raster/Pixel.h"
-#include "platform/detail/PictureImage.h"
 #include "support/ImageDifference.h"
 
 using namespace zp;
@@ -422,7 +423,7 @@ TEST(GlyphText, GlyphMasksStayWithinTheirBudget) {
       String digits;
       for (int k = 0; k < 40; ++k) digits += static_cast<char>('0' + (i * 7 + k * k * 13) % 10);
       g.DrawString(i % 3 == 0 ? "-" + digits : digits, (i * 53) % 500 - 100, (i * 31) % 400 - 50);
-      most = std::max(most, detail::GlyphText::CachedBytes());
+      most = std::max(most, raster::GlyphText::CachedBytes());
     }
   };
   draw(1000, 100);
@@ -431,7 +432,7 @@ TEST(GlyphText, GlyphMasksStayWithinTheirBudget) {
   EXPECT_GT(most, kBudget / 2) << "masks are kept at all";
   EXPECT_LE(most, kBudget + kOneText);
   draw(1000, 100);
-  EXPECT_LE(detail::GlyphText::CachedBytes(), kBudget + kOneText);
+  EXPECT_LE(raster::GlyphText::CachedBytes(), kBudget + kOneText);
 }
 
 namespace {
@@ -448,22 +449,22 @@ std::vector<const raster::KernelSet*> RunnableKernelSets() {
 // A mask laid out as the kernels read it (Kernels.h), from its coverage and one colour's tint.
 struct TestMask {
   TestMask(int width, int height, const std::vector<std::uint8_t>& coverage, std::uint32_t color)
-      : pitch((width + raster::kStep - 1) / raster::kStep * raster::kStep),
-        keep(4 * static_cast<std::size_t>(pitch * (height + 1)), 2 * 255),
+      : pitch((width + raster::kBlockWidth - 1) / raster::kBlockWidth * raster::kBlockWidth),
+        inverse(4 * static_cast<std::size_t>(pitch * (height + 1)), 2 * 255),
         tint(static_cast<std::size_t>(pitch * (height + 1)), 0) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
-        const std::size_t at = static_cast<std::size_t>(raster::kStep + y * pitch + x);
-        for (std::size_t k = 0; k < 4; ++k) keep[4 * at + k] = static_cast<std::uint16_t>(2 * (255 - a));
+        const std::size_t at = static_cast<std::size_t>(raster::kBlockWidth + y * pitch + x);
+        for (std::size_t k = 0; k < 4; ++k) inverse[4 * at + k] = static_cast<std::uint16_t>(2 * (255 - a));
         tint[at] = raster::ByteMul(color, a);
       }
     }
   }
-  const std::uint16_t* Keep() const { return keep.data() + 4 * raster::kStep; }
-  const std::uint32_t* Tint() const { return tint.data() + raster::kStep; }
+  const std::uint16_t* Inverse() const { return inverse.data() + 4 * raster::kBlockWidth; }
+  const std::uint32_t* Tint() const { return tint.data() + raster::kBlockWidth; }
   int pitch;
-  std::vector<std::uint16_t> keep;
+  std::vector<std::uint16_t> inverse;
   std::vector<std::uint32_t> tint;
 };
 
@@ -491,8 +492,14 @@ TEST(GlyphText, EveryKernelSetBlendsEveryChannelUnderEveryCoverageAsQtDoes) {
         pixels[static_cast<std::size_t>(y * kWidth) + x] =
             (4 * x) | (4 * x + 1) << 8 | (4 * x + 2) << 16 | (4 * x + 3) << 24;
     const std::vector<std::uint32_t> before = pixels;
-    const raster::GlyphRows rows{pixels.data(), kWidth * 4, mask.Keep(), mask.Tint(),
-                                 mask.pitch,    kHeight,    kWidth,      kWidth};
+    const raster::GlyphRows rows{.pixels = pixels.data(),
+                                 .stride = kWidth * 4,
+                                 .inverse = mask.Inverse(),
+                                 .tint = mask.Tint(),
+                                 .pitch = mask.pitch,
+                                 .rows = kHeight,
+                                 .width = kWidth,
+                                 .reach = kWidth};
     set->blendGlyphs(&rows, 1);
     int wrong = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -515,8 +522,8 @@ TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
   auto byte = [&random] { return static_cast<std::uint8_t>(random() & 0xFF); };
   constexpr int kHeight = 9, kImageWidth = 24, kImageHeight = kHeight + 3;
   for (const raster::KernelSet* set : RunnableKernelSets()) {
-    for (int width = 1; width <= raster::kStep; ++width) {
-      for (int dx = 0; width + dx <= raster::kStep; ++dx) {
+    for (int width = 1; width <= raster::kBlockWidth; ++width) {
+      for (int dx = 0; width + dx <= raster::kBlockWidth; ++dx) {
         SCOPED_TRACE(std::string(set->name) + " width " + std::to_string(width) + " dx " + std::to_string(dx));
         std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width * kHeight));
         for (auto& a : coverage) a = random() % 3 == 0 ? 0 : random() % 3 == 0 ? 255 : byte();
@@ -544,11 +551,49 @@ TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
             over = Blended(over, a, glyphColor);
           }
         }
-        const raster::PairRows pair{pixels.data() + kTop * kImageWidth + kLeft, kImageWidth * 4, glyph.Keep(),
-                                    shadow.Tint(), glyph.Tint(), kHeight, width, dx};
+        const raster::PairRows pair{.pixels = pixels.data() + kTop * kImageWidth + kLeft,
+                                    .stride = kImageWidth * 4,
+                                    .inverse = glyph.Inverse(),
+                                    .shadowTint = shadow.Tint(),
+                                    .tint = glyph.Tint(),
+                                    .rows = kHeight,
+                                    .width = width,
+                                    .dx = dx};
         set->blendPairs(&pair, 1);
         EXPECT_EQ(pixels, expected);
       }
     }
   }
+}
+
+// A glyph run's handle names its text only while the run's place holds that text: once the place
+// is given to another text of the same length, at the same fraction of a row, the handle is
+// refused, and a label drawn from it draws its own text glyph by glyph.
+TEST(GlyphText, ARunHandleKeptWhileItsPlaceGoesToAnotherTextDrawsItsOwnText) {
+  raster::GlyphText glyphs(FontOf(12));
+  const std::string text = "1234";
+  const raster::GlyphText::Measured stale = glyphs.RunWidth(text, 0);
+  ASSERT_NE(stale.run.run, nullptr);
+  // Other texts of the same length until one takes the run's place.
+  std::string other;
+  for (int i = 0; i < 10000 && other.empty(); ++i) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", i);
+    if (digits == text) continue;
+    if (glyphs.RunWidth(digits, 0).run.run == stale.run.run) other = digits;
+  }
+  ASSERT_FALSE(other.empty()) << "no text took the run's place";
+  EXPECT_EQ(raster::GlyphCache::Resolve(stale.run), nullptr);
+
+  auto draw = [&](const raster::GlyphText::Measured& measured, const std::string& drawn) {
+    QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const raster::PixelRows rows{image.bits(), image.bytesPerLine(), image.width(), image.height(), true};
+    glyphs.BlitPair(rows, measured, QPointF(11, 1), 0x808080, QPointF(10, 0), 0x102030, drawn);
+    return image;
+  };
+  const QImage fromFresh = draw(glyphs.RunWidth(text, 0), text);
+  EXPECT_EQ(draw(stale, text), fromFresh);
+  // The other text looks otherwise: the comparison tells the two apart.
+  EXPECT_NE(draw(glyphs.RunWidth(other, 0), other), fromFresh);
 }
