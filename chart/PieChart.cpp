@@ -15,6 +15,17 @@ namespace {
 // the point straight down itself, so the pie still ends where it began.
 constexpr Double kTurn = 6.2831852;
 
+// The most full turns the positive slices may sweep between them for the slices to be drawn.
+// Negative values shrink the total the angles divide by, so the positive slices sweep more than
+// one turn and overlap; a few negatives overlap a few slices, and that is still a pie. Values
+// that nearly cancel sweep thousands of turns: the samples of one slice, up to one per pixel of
+// the diameter, then lie more than a turn apart, every slice becomes a star of chords across
+// the whole disc, and the pie costs the disc's area once per slice. At 4 turns or fewer the
+// fills together cover at most 4 discs' area, and consecutive samples lie at most 4 x 2 pi / d
+// radians apart, so they still follow the rim. Beyond that the pie draws no slice, as for a
+// total of 0 or less, and keeps its labels, whose places the angles still define.
+constexpr Double kMostTurns = 4;
+
 struct Pie {
   Integer cx = 0, cy = 0, d = 0;
   Double total = 0;
@@ -199,7 +210,10 @@ void Zentaplot::pieChart(zp::Graphics& g) {
   // so only the discs stand.
   const bool anglesDefined = pie.d > 0 && totals.largest > 0 && pie.total > 0 && std::isfinite(pie.total);
   if (anglesDefined) {
-    DrawSlices(g, *this, pie, values, totals);
+    // Divided, not multiplied out: with a positive, finite total the quotient cannot overflow
+    // into a false answer, and positive values whose sum overflows give infinitely many turns.
+    const bool slicesHaveShape = totals.positiveSum / pie.total <= kMostTurns;
+    if (slicesHaveShape) DrawSlices(g, *this, pie, values, totals);
 
     // The labels, one per slice after every slice. They are drawn a batch at a time: a million
     // labels listed at once would take more memory than the values they show.
