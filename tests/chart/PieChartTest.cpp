@@ -108,24 +108,24 @@ class PieChartTest : public test::RendererTest {
     return out;
   }
 
-  // Every slice as sampling each step one by one gives it on a disc of diameter d centred at
-  // (x, y): its arc's pixels without a repeat in a row, and its closing point.
+  // Every slice as sampling each step one by one gives it on the fixture's disc: its arc's pixels
+  // without a repeat in a row, and its closing point.
   struct Sampled {
     std::vector<Slice> slices;
     std::size_t samples = 0;
   };
-  static Sampled SampleEveryStep(const std::vector<double>& v, Integer x = cx, Integer y = cy, Integer d = 2 * r) {
+  static Sampled SampleEveryStep(const std::vector<double>& v) {
     double total = 0, largest = 0;
     for (double value : v) total += value, largest = std::max(largest, value);
-    const double turn = 6.2831852, f = static_cast<double>(d) / largest;
+    const double turn = 6.2831852, f = 2.0 * r / largest;
     auto at = [&](double a) {
-      return Point(static_cast<Integer>(static_cast<double>(x) + std::sin(a) * static_cast<double>(d) / 2),
-                   static_cast<Integer>(static_cast<double>(y) + std::cos(a) * static_cast<double>(d) / 2));
+      return Point(static_cast<Integer>(cx + std::sin(a) * 2 * r / 2),
+                   static_cast<Integer>(cy + std::cos(a) * 2 * r / 2));
     };
     Sampled out;
     double cum = 0;
     for (std::size_t j = 0; j < v.size(); ++j) {
-      Slice s{0, {x, y}, {}, at(j + 1 == v.size() ? 0 : ((cum + v[j]) * turn) / total)};
+      Slice s{0, {cx, cy}, {}, at(j + 1 == v.size() ? 0 : ((cum + v[j]) * turn) / total)};
       for (auto k = static_cast<Integer>(cum * f); k <= static_cast<Integer>((cum + v[j]) * f); ++k, ++out.samples) {
         const Point p = at(((static_cast<double>(k) / f) * turn) / total);
         if (s.arc.empty() || p != s.arc.back()) s.arc.push_back(p);
@@ -156,8 +156,8 @@ std::vector<double> Repeat(std::initializer_list<double> pattern, int times, std
   return out;
 }
 
-// Signs at random, magnitudes in quarters so that every sum is exact, and a last value that
-// leaves a small positive total.
+// Signs at random and magnitudes in quarters, so that every sum is exact; where the total comes
+// to 0 or less, the last value is moved to leave a total of a quarter.
 std::vector<double> RandomSigns(int count, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<double> out;
