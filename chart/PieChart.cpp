@@ -31,7 +31,13 @@ struct Pie {
   Double total = 0;
 
   Double Radius() const { return AsDouble(d) / 2; }
-  Double Angle(Double t) const { return (t * kTurn) / total; }
+  // A running value as large as the total or more, both near the largest double, would overflow
+  // times a turn; divided by the total first it stays within a few turns. Only then, so that
+  // every other pie keeps its rounding.
+  Double Angle(Double t) const {
+    const Double turned = t * kTurn;
+    return std::isfinite(turned) ? turned / total : (t / total) * kTurn;
+  }
   // Angle 0 points straight down; growing angles turn right, then up, on a y-down surface. The
   // unrounded coordinate, then its pixel. std::sin and std::cos are what Sin and Cos answer,
   // called here directly so that a slice's many samples need no call out per sine.
@@ -128,7 +134,7 @@ class ArcSampling {
     Integer lastX = -1, lastY = -1;
     Integer i = 0;
     while (i <= steps) {
-      const Double a = ((AsDouble(first + i) / f_) * kTurn) / pie_.total;
+      const Double a = pie_.Angle(AsDouble(first + i) / f_);
       const Double ux = pie_.RimX(a), uy = pie_.RimY(a);
       const Integer px = CInt(ux), py = CInt(uy);
       if (px != lastX || py != lastY) {

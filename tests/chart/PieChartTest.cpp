@@ -645,3 +645,45 @@ TEST_F(PieChartTest, PiesWithNegativeValuesGiveABoundedCountOfCorners) {
     EXPECT_LE(corners, 4 * 4 * static_cast<std::size_t>(at.d) + 4 * c.values.size());
   }
 }
+
+// Values near the top of the double range, whose running sums times a turn pass the largest
+// double while the total does not, still turn round the disc as their small multiples do.
+TEST_F(PieChartTest, ValuesNearTheLargestDoubleTurnAsTheirSmallMultiplesDo) {
+  struct Case {
+    const char* huge;
+    const char* small;
+  };
+  const Case cases[] = {
+      {"1e308", "1"},
+      {"5e307,5e307,5e307", "1,1,1"},
+      {"1.7976931348623157e308", "1"},
+      {"1e308,-5e307,2e307", "20,-10,4"},
+      {"8e307,1e307,8e307", "8,1,8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.huge);
+    chart.clearValues();
+    chart.addSeries("A", c.small);
+    Draw(g);
+    const std::vector<Slice> small = Slices();
+    const std::vector<Text> smallLabels = Labels();
+    chart.clearValues();
+    chart.addSeries("A", c.huge);
+    Draw(g);
+    const std::vector<Slice> huge = Slices();
+    const std::vector<Text> hugeLabels = Labels();
+    ASSERT_EQ(huge.size(), small.size());
+    for (std::size_t j = 0; j < huge.size(); ++j) {
+      if (huge[j].arc.empty()) continue;  // a negative value's slice
+      for (Point p : huge[j].arc) {
+        const double dist = std::hypot(static_cast<double>(p.first - cx), static_cast<double>(p.second - cy));
+        ASSERT_NEAR(dist, static_cast<double>(r), 1.5) << j;
+      }
+      EXPECT_TRUE(Near(huge[j].arc.front(), small[j].arc.front())) << j;
+      EXPECT_TRUE(Near(huge[j].arc.back(), small[j].arc.back())) << j;
+      EXPECT_TRUE(Near(huge[j].closing, small[j].closing)) << j;
+    }
+    ASSERT_EQ(hugeLabels.size(), smallLabels.size());
+    for (std::size_t j = 0; j < hugeLabels.size(); ++j) EXPECT_EQ(hugeLabels[j].y, smallLabels[j].y) << j;
+  }
+}
