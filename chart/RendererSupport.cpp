@@ -49,7 +49,7 @@ SeriesSums Sum(std::span<const Double> values) {
 Double ExactValueHeight(const Zentaplot& z, Double v) {
   const Double range = z.max - z.min;
   if (range == 0) return 0;
-  return AsDouble(z.chartHeight) * (std::fabs(v) / range);
+  return AsDouble(z.chartHeight) * ShareOfRange(std::fabs(v), z.max, z.min);
 }
 
 void Zentaplot::drawSeriesTotal(zp::Graphics& g, Double sum, Double high, Double low, Integer x) {

@@ -1,7 +1,8 @@
 #pragma once
-// Arithmetic the stacked-bar, line and pie renderers share. Properties are plain fields that a
+// Arithmetic the scaling, the rules and the renderers share. Properties are plain fields that a
 // caller may set to anything, so every Integer step saturates and every Double-to-Integer
 // conversion goes through CInt: an odd setting draws something odd, never undefined behaviour.
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -13,6 +14,15 @@ namespace zp {
 class Zentaplot;
 
 inline Double AsDouble(Integer v) { return static_cast<Double>(v); }
+
+// v / (max - min), also where the ends lie so far apart that max - min is beyond Double's range
+// (values of both signs near its ends): halving all three is exact there and keeps the
+// quotient. Wherever max - min is finite, or an end is not, it is the plain quotient.
+inline Double ShareOfRange(Double v, Double max, Double min) {
+  const Double range = max - min;
+  if (std::isinf(range) && std::isfinite(max) && std::isfinite(min)) return (v / 2) / (max / 2 - min / 2);
+  return v / range;
+}
 
 // What a series' total is drawn from: the exact sums of the values as read, with fractions.
 struct SeriesTotals {

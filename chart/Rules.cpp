@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "chart/RendererSupport.h"
 #include "chart/Zentaplot.h"
 #include "platform/Text.h"
 
@@ -9,8 +10,9 @@ void Zentaplot::drawRules(zp::Graphics& g) {
   if (rules < 1 || (max == 0 && min == 0)) return;
   const Double range = max - min;
   Double step = Max(max, Abs(min)) * 0.2;
-  // An infinite range or step has no row for any rule.
-  if (!std::isfinite(range) || !std::isfinite(step)) return;
+  // An infinite end or step has no row for any rule. Finite ends may lie further apart than
+  // Double reaches; their rows are still had from their share of the range.
+  if (!std::isfinite(max) || !std::isfinite(min) || !std::isfinite(step)) return;
 
   const String pattern = range < 5 ? "-#.##" : "-###";
   // Margins, sizes and yzero may hold any Integer: the sums below saturate.
@@ -42,14 +44,14 @@ void Zentaplot::drawRules(zp::Graphics& g) {
     for (Double v = 0;;) {
       if (v > max) break;
       v += step;
-      Double y = static_cast<Double>(yzero) - height * (v / range);
+      Double y = static_cast<Double>(yzero) - height * ShareOfRange(v, max, min);
       if (y < static_cast<Double>(marginTop)) break;
       rule(v, y);
     }
     for (Double v = 0;;) {
       if (v < min) break;
       v -= step;
-      Double y = static_cast<Double>(yzero) + height * (Abs(v) / range);
+      Double y = static_cast<Double>(yzero) + height * ShareOfRange(Abs(v), max, min);
       if (y > static_cast<Double>(SaturatingSub(g.Height(), marginBottom))) break;
       rule(v, y);
     }

@@ -1,9 +1,25 @@
-#include "chart/Zentaplot.h"
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "chart/RendererSupport.h"
+#include "chart/Zentaplot.h"
 #include "platform/Text.h"
 
 namespace zp {
+
+namespace {
+
+// What a step of the value range's padding or rounding made of an end, from finite operands:
+// where values near the ends of Double's range carry it past them, it stops at the largest
+// Double of its sign, so the range keeps finite ends wherever the values have them.
+Double KeptFinite(Double stepped, Double end, Double by = 0) {
+  if (std::isinf(stepped) && std::isfinite(end) && std::isfinite(by))
+    return std::copysign(std::numeric_limits<Double>::max(), stepped);
+  return stepped;
+}
+
+}  // namespace
 
 Integer Zentaplot::leftLegendOffset() const {
   return legendShow && legendLocation == LegendLocation::left ? legendWidth : 0;
@@ -12,7 +28,7 @@ Integer Zentaplot::leftLegendOffset() const {
 Integer Zentaplot::valueHeight(Double value) const {
   Double range = max - min;
   if (range == 0) return 0;
-  return CInt(static_cast<Double>(chartHeight) * (Abs(value) / range));
+  return CInt(static_cast<Double>(chartHeight) * ShareOfRange(Abs(value), max, min));
 }
 
 // Margins, legend sizes and yzero are plain fields that may hold any Integer, so every sum of
@@ -35,7 +51,9 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
     // Nothing reads this figure; it must merely not divide by an empty range.
     Double range = max - min;
     if (range == 0) return 0.0;
-    return (static_cast<Double>(chartHeight) - static_cast<Double>(titleLines + 1) * static_cast<Double>(g.TextHeight()) - 2) / range;
+    return ShareOfRange(static_cast<Double>(chartHeight) -
+                            static_cast<Double>(titleLines + 1) * static_cast<Double>(g.TextHeight()) - 2,
+                        max, min);
   };
 
   if (autoScale) {
@@ -64,11 +82,13 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
       }
     }
     Double pad = (hi - lo) * 0.1;
-    hi += pad;
-    if (lo < 0) lo -= pad;
+    // Values of both signs near the ends of Double's range span more than it reaches.
+    if (std::isinf(pad) && std::isfinite(hi) && std::isfinite(lo)) pad = hi * 0.1 - lo * 0.1;
+    hi = KeptFinite(hi + pad, hi, pad);
+    if (lo < 0) lo = KeptFinite(lo - pad, lo, pad);
     if (hi > 5) {
-      hi = Ceil(hi / 10) * 10;
-      lo = Floor(lo / 10) * 10;
+      hi = KeptFinite(Ceil(hi / 10) * 10, hi);
+      lo = KeptFinite(Floor(lo / 10) * 10, lo);
     } else {
       hi = Ceil(hi);
       lo = Floor(lo);
@@ -77,13 +97,15 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
     max = hi;
     // Describes the range just stored, the one this drawing shows.
     yscale = pixelsPerUnit();
-    interval = max == Abs(min) ? (max - min) / 5 : (max - min) / 6;
+    const Double parts = max == Abs(min) ? 5 : 6;
+    interval = (max - min) / parts;
+    if (std::isinf(interval) && std::isfinite(max) && std::isfinite(min)) interval = max / parts - min / parts;
   } else {
     yscale = pixelsPerUnit();
   }
 
   if (max != min) {
-    yzero = CInt(static_cast<Double>(chartHeight) * (max / (max - min)) + static_cast<Double>(marginTop));
+    yzero = CInt(static_cast<Double>(chartHeight) * ShareOfRange(max, max, min) + static_cast<Double>(marginTop));
     (logLine() << " :: yZero: " << yzero).Write();
   }
 }

@@ -20,7 +20,7 @@ class Clipboard {
   // Puts a copy of the picture on the system clipboard as an image that other programs can
   // paste; later drawing on the picture does not change what was put there. Nil puts nothing.
   // Raises OutOfMemoryException, and leaves the clipboard as it was, when the picture's pixels
-  // or their copy could not be had.
+  // or their copy could not be had (the picture too large to make, or the memory for it).
   void SetPicture(Ref<zp::Picture> picture);
   // Ends this object's use of the clipboard; what was put there stays for other programs.
   void Close();

@@ -8,6 +8,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
+#include "platform/detail/NoScreen.h"
 #include "platform/detail/PictureImage.h"
 
 namespace zp {
@@ -43,7 +44,9 @@ void DragItem::Drag() {
     Handler()(*this);
     return;
   }
-  if (!picture_ || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+  // Where no one can see the drag, no one can drop it: the same as a cancel. Some platforms
+  // without a screen (minimal) would otherwise wait in the drag's loop for ever.
+  if (!picture_ || detail::NoScreenToShowOn()) return;
   const QImage& image = detail::PictureImage(*picture_);
   if (image.isNull()) return;
   QImage carried = detail::CopyOfPixels(image);

@@ -28,8 +28,9 @@ class DragItem {
   Ref<zp::Picture> Picture() const { return picture_; }
   void SetPicture(Ref<zp::Picture> picture) { picture_ = std::move(picture); }
 
-  // Runs the drag until the user drops or cancels it. Raises OutOfMemoryException, and starts
-  // no drag, when the picture's pixels or their copy could not be had.
+  // Runs the drag until the user drops or cancels it; where no screen shows anything it ends
+  // at once, as a cancel. Raises OutOfMemoryException, and starts no drag, when the picture's
+  // pixels or their copy could not be had.
   void Drag();
 
  private:

@@ -47,12 +47,19 @@ std::uint64_t MemoryToSpare() {
   return std::numeric_limits<std::uint64_t>::max();
 }
 
+// The widest and highest picture the raster surface makes. It keeps shapes that reach far off
+// an image at a fixed distance from it and its coordinates within int; a side up to this leaves
+// room for both. A larger picture gets no pixels, and whoever hands it on is told why.
+constexpr Integer kLargestSide = Integer{1} << 20;
+
 // An image made on first use: a picture made only to measure text (the legend's) never pays
 // for its pixels.
 class ImageTarget : public detail::PaintTarget {
  public:
   ImageTarget(Integer width, Integer height, bool opaque)
-      : size_(Side(width), Side(height)), opaque_(opaque) {}
+      : size_(Side(width), Side(height)),
+        opaque_(opaque),
+        beyondLargest_(width > kLargestSide || height > kLargestSide) {}
 
   QPaintDevice* Device() override {
     QImage& image = Image();
@@ -63,7 +70,7 @@ class ImageTarget : public detail::PaintTarget {
   QImage& Image() {
     if (!made_) {
       made_ = true;
-      if (!size_.isEmpty()) {
+      if (!size_.isEmpty() && !beyondLargest_) {
         constexpr std::uint64_t kBytesPerPixel = 4;
         const std::uint64_t bytes =
             static_cast<std::uint64_t>(size_.width()) * static_cast<std::uint64_t>(size_.height()) * kBytesPerPixel;
@@ -79,12 +86,16 @@ class ImageTarget : public detail::PaintTarget {
 
   // Whether the picture has an area but its pixels could not be had.
   bool Unmade() { return Image().isNull() && !size_.isEmpty(); }
+  // Whether it was refused for its size alone, whatever the memory.
+  bool BeyondLargest() const { return beyondLargest_; }
 
  private:
-  static int Side(Integer v) { return static_cast<int>(std::clamp<Integer>(v, 0, 1 << 20)); }
+  // The surface of a picture beyond the largest answers the largest size; nothing is drawn on it.
+  static int Side(Integer v) { return static_cast<int>(std::clamp<Integer>(v, 0, kLargestSide)); }
 
   QSize size_;
   bool opaque_;
+  bool beyondLargest_;
   bool made_ = false;
   QImage image_;
 };
@@ -140,13 +151,20 @@ struct PictureAccess {
     return impl.target->Image();
   }
   static bool Unmade(Picture& picture) { return picture.impl_->target->Unmade(); }
+  static bool BeyondLargest(Picture& picture) { return picture.impl_->target->BeyondLargest(); }
 };
 
 const QImage& PictureImage(Picture& picture) { return PictureAccess::Image(picture); }
 
-String CannotMakePicture(Integer width, Integer height) {
+namespace {
+String CouldNotMake(Integer width, Integer height, const String& because) {
   return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-         " pixels could not be made, because there was not enough memory";
+         " pixels could not be made, because " + because;
+}
+}  // namespace
+
+String CannotMakePicture(Integer width, Integer height) {
+  return CouldNotMake(width, height, "there was not enough memory");
 }
 
 QImage CopyOfPixels(const QImage& image) {
@@ -156,7 +174,12 @@ QImage CopyOfPixels(const QImage& image) {
 
 String MissingPixels(Picture& picture) {
   PictureAccess::Image(picture);
-  return PictureAccess::Unmade(picture) ? CannotMakePicture(picture.Width(), picture.Height()) : String();
+  if (!PictureAccess::Unmade(picture)) return String();
+  if (PictureAccess::BeyondLargest(picture))
+    return CouldNotMake(picture.Width(), picture.Height(),
+                        "a picture can be at most " + std::to_string(kLargestSide) + " pixels wide and " +
+                            std::to_string(kLargestSide) + " pixels high");
+  return CannotMakePicture(picture.Width(), picture.Height());
 }
 
 }  // namespace detail

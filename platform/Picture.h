@@ -19,9 +19,10 @@ class Picture {
   // A picture of the given depth in bits per pixel: 32 keeps an alpha channel, a smaller
   // depth (the screen's 24, say) is opaque and starts white. Sizes below 0 count as 0; a
   // picture of no area has a surface on which drawing does nothing. The pixels are had when
-  // first drawn on or handed on; a picture larger than the memory the system can spare gets
-  // none, is drawn on to no effect, and saving it, putting it on the clipboard or dragging it
-  // raises with the reason.
+  // first drawn on or handed on; a picture wider or higher than 1048576 pixels, or larger than
+  // the memory the system can spare, gets none, is drawn on to no effect, and saving it,
+  // putting it on the clipboard or dragging it raises with the reason. Width and Height answer
+  // the size asked for.
   Picture(Integer width, Integer height, Integer depth);
   ~Picture();
   Picture(const Picture&) = delete;

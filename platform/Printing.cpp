@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QWidget>
 
+#include "platform/detail/NoScreen.h"
 #include "platform/detail/Printout.h"
 
 namespace zp {
@@ -32,8 +33,8 @@ Integer PrinterSetup::PageHeight() const { return qRound(impl_->layout.fullRect(
 
 Ref<Graphics> OpenPrinterDialog(const Ref<PrinterSetup>& setup, Window*) {
   if (DialogHandler()) return DialogHandler()(setup);
-  // Without a GUI there is no one to answer the dialog: the same as a cancel.
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return nullptr;
+  // Where no one can see the dialog, no one can answer it: the same as a cancel.
+  if (detail::NoScreenToShowOn()) return nullptr;
 
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   if (setup) {

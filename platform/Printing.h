@@ -32,8 +32,9 @@ class PrinterSetup {
 };
 
 // Shows the print dialog, starting from setup (the system's default set-up when setup is Nil).
-// Answers a surface for one printout, or Nil when the user cancels. What is drawn on the surface
-// is printed as one sheet once the last reference to it is released.
+// Answers a surface for one printout, or Nil when the user cancels, and at once Nil where no
+// screen shows the dialog (no GUI application, or a platform without a screen). What is drawn
+// on the surface is printed as one sheet once the last reference to it is released.
 Ref<Graphics> OpenPrinterDialog(const Ref<PrinterSetup>& setup = nullptr, Window* parent = nullptr);
 
 // Tells a printout the size of the drawing about to be made on it: the drawing is then scaled to

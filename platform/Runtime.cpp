@@ -5,6 +5,7 @@
 
 #include "platform/System.h"
 #include "platform/Window.h"
+#include "platform/detail/NoScreen.h"
 #include "platform/detail/Peer.h"
 #include "platform/detail/WindowNative.h"
 
@@ -47,7 +48,7 @@ void RuntimeUnhandledException(const std::exception& e) {
   // The report itself must not throw into the caller, which is often the GUI toolkit.
   try {
     System::DebugLog(text);
-    MsgBox(text);
+    detail::MsgBoxAfterLoggedLine(text);
   } catch (...) {
   }
 }

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "platform/detail/NoScreen.h"
+
 namespace zp {
 
 namespace {
@@ -142,9 +144,11 @@ void MsgBox(const String& text) {
     Handler()(text);
     return;
   }
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-    // Without a GUI there is no one to click OK; the text must still reach the user.
+  if (detail::NoScreenToShowOn()) {
+    // No one can see the box or click OK: the text reaches the user as one line on standard
+    // error, as the log's lines do, and the caller goes on.
     std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString::fromStdString(text),
@@ -153,5 +157,23 @@ void MsgBox(const String& text) {
 }
 
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler) { return std::exchange(Handler(), std::move(handler)); }
+
+namespace detail {
+
+bool NoScreenToShowOn() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return true;
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+void MsgBoxAfterLoggedLine(const String& text) {
+  if (!Handler() && !Sink() && NoScreenToShowOn()) {
+    System::FlushDebugLog();
+    return;
+  }
+  MsgBox(text);
+}
+
+}  // namespace detail
 
 }  // namespace zp

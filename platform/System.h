@@ -95,7 +95,9 @@ class DebugLogFlush {
 };
 
 // A modal message box with one text and an OK button. The debug log is flushed first, so
-// what led up to the message is on record while it shows.
+// what led up to the message is on record while it shows. Where no screen shows the box (no
+// GUI application, or a platform without a screen: offscreen, minimal), the text is written
+// as one line to standard error instead and the call returns at once.
 void MsgBox(const String& text);
 
 using MsgBoxHandler = std::function<void(const String&)>;

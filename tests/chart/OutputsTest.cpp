@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <limits>
 
 #include "chart/Zentaplot.h"
 #include "platform/DragItem.h"
@@ -164,40 +165,63 @@ TEST_F(Outputs, AChartWithNoSeriesIsStillSavedAsTheEmptyPicture) {
 }
 
 TEST_F(Outputs, AChartTooLargeToPictureTellsWhyAndKeepsWorking) {
-  // 40 GB of pixels, more than the machine can spare.
-  constexpr Integer kHuge = 100000;
-  if (CouldHold(kHuge, kHuge)) GTEST_SKIP() << "this machine could make such a picture";
-  chart.SetWidth(kHuge);
-  chart.SetHeight(kHuge);
-  const String reason = NotEnoughMemory(kHuge, kHuge);
-
-  EXPECT_FALSE(chart.saveChart(kName));
-  EXPECT_EQ(boxes.texts, std::vector<String>{"Cannot save for IO Error: Cannot write \"" +
-                                             QDir::toNativeSeparators(documents.FilePath(QString::fromStdString(kName)))
-                                                 .toStdString() +
-                                             "\": " + reason});
-  EXPECT_TRUE(Files().isEmpty());
-
-  QGuiApplication::clipboard()->setText("copied earlier");
-  try {
-    chart.copyChart();
-    ADD_FAILURE() << "the copy raised nothing";
-  } catch (const OutOfMemoryException& e) {
-    EXPECT_EQ(e.Message, "Cannot put the picture on the clipboard: " + reason);
-  }
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied earlier");
-
-  int drags = 0;
-  {
-    Seam<DragHandler, &SetDragHandler> seam([&](const DragItem&) { ++drags; });
-    try {
-      chart.Event_MouseDown(10, 10);
-      ADD_FAILURE() << "the drag raised nothing";
-    } catch (const OutOfMemoryException& e) {
-      EXPECT_EQ(e.Message, "Cannot drag the picture: " + reason);
+  constexpr Integer kLargest = Integer{1} << 20, kMaxInteger = std::numeric_limits<Integer>::max();
+  struct Case {
+    Integer width, height;
+    bool forMemory;  // refused only where the machine cannot spare the pixels
+    String reason;
+  };
+  const Case cases[] = {
+      // 40 GB of pixels, more than the machine can spare.
+      {100000, 100000, true, NotEnoughMemory(100000, 100000)},
+      // Wider or higher than any picture, whatever the memory: one past, and far past.
+      {kLargest + 1, kHeight, false, BeyondTheLargestPicture(kLargest + 1, kHeight)},
+      {kWidth, kLargest + 1, false, BeyondTheLargestPicture(kWidth, kLargest + 1)},
+      {Integer{1} << 31, kHeight, false, BeyondTheLargestPicture(Integer{1} << 31, kHeight)},
+      {kWidth, kMaxInteger, false, BeyondTheLargestPicture(kWidth, kMaxInteger)},
+  };
+  bool memoryCaseRan = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    if (c.forMemory) {
+      if (CouldHold(c.width, c.height)) continue;  // this machine could make such a picture
+      memoryCaseRan = true;
     }
+    chart.SetWidth(c.width);
+    chart.SetHeight(c.height);
+    ASSERT_EQ(chart.Width(), c.width);
+    ASSERT_EQ(chart.Height(), c.height);
+    boxes.texts.clear();
+
+    EXPECT_FALSE(chart.saveChart(kName));
+    EXPECT_EQ(
+        boxes.texts,
+        std::vector<String>{"Cannot save for IO Error: Cannot write \"" +
+                            QDir::toNativeSeparators(documents.FilePath(QString::fromStdString(kName))).toStdString() +
+                            "\": " + c.reason});
+    EXPECT_TRUE(Files().isEmpty());
+
+    QGuiApplication::clipboard()->setText("copied earlier");
+    try {
+      chart.copyChart();
+      ADD_FAILURE() << "the copy raised nothing";
+    } catch (const OutOfMemoryException& e) {
+      EXPECT_EQ(e.Message, "Cannot put the picture on the clipboard: " + c.reason);
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied earlier");
+
+    int drags = 0;
+    {
+      Seam<DragHandler, &SetDragHandler> seam([&](const DragItem&) { ++drags; });
+      try {
+        chart.Event_MouseDown(10, 10);
+        ADD_FAILURE() << "the drag raised nothing";
+      } catch (const OutOfMemoryException& e) {
+        EXPECT_EQ(e.Message, "Cannot drag the picture: " + c.reason);
+      }
+    }
+    EXPECT_EQ(drags, 0);
   }
-  EXPECT_EQ(drags, 0);
   ExpectScreenUnchanged();
 
   // Back at its size, the chart is drawn, saved, copied and dragged as before.
@@ -216,6 +240,7 @@ TEST_F(Outputs, AChartTooLargeToPictureTellsWhyAndKeepsWorking) {
   EXPECT_TRUE(boxes.texts.empty());
   chart.redraw();
   EXPECT_EQ(Shown(), drawn);
+  if (!memoryCaseRan) GTEST_SKIP() << "this machine could make a picture of 100000 x 100000";
 }
 
 // ---- printChart ----

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "ChartFixture.h"
 #include "platform/Text.h"
 
@@ -199,5 +202,57 @@ TEST_F(Scaling, SeriesCaptionBaselineFollowsItsLocationUpToThePlotBottom) {
     chart.labelSeriesLocation = c.location;
     chart.yzero = c.yzero;
     EXPECT_EQ(chart.getSeriesLabelLocation(g), c.expected) << c.location;
+  }
+}
+
+TEST_F(Scaling, ValuesAtTheEndsOfDoublesRangeKeepAFiniteRange) {
+  constexpr Double kTop = std::numeric_limits<Double>::max();
+  constexpr Double kStackTop = 9223372036854775808.0;  // a stack's whole sum saturates at 2^63
+  struct Case {
+    const char* values;
+    Integer chartType;
+    Double min, max, interval;
+    Integer yzero;
+  };
+  // The plot is 200 high and starts at row 25. The headroom stops at the largest Double; where
+  // the values need no more than Double reaches, the range is as it always was.
+  const Case cases[] = {
+      {"1.7976931348623157e308", ChartType::bar, 0, kTop, kTop / 6, 225},
+      {"1.7976931348623155e308", ChartType::line, 0, kTop, kTop / 6, 225},  // the Double below
+      {"1e308", ChartType::bar, 0, 1.1e308, 1.1e308 / 6, 225},
+      // Below 0 only the low end stops; the high end keeps its tenth of the range.
+      {"-1.7976931348623157e308", ChartType::bar, -kTop, kTop / 10, kTop / 60 * 11, 43},
+      {"-1e308", ChartType::line, -1.1e308, 1e307, 2e307, 41},
+      // Both ends: the range itself, max - min, is beyond Double; its parts are not.
+      {"1.7976931348623157e308,-1.7976931348623157e308", ChartType::bar, -kTop, kTop, kTop / 5 * 2, 125},
+      {"1e308,-1e308", ChartType::line, -1.2e308, 1.2e308, 4.8e307, 125},
+      // The headroom, a tenth of each end, stops at the top and not at the bottom.
+      {"1.7976931348623157e308,-1e308", ChartType::bar, -1e308 - (kTop / 10 + 1e307), kTop,
+       kTop / 6 + (1e308 + kTop / 10 + 1e307) / 6, 141},
+      // Stacks count whole values, whose sums stop at the Integer limits: as at 1e308.
+      {"1.7976931348623157e308,1.7976931348623157e308", ChartType::stackedBar, 0, kStackTop * 1.1, kStackTop * 1.1 / 6,
+       225},
+      {"1e308,1e308", ChartType::stackedBar, 0, kStackTop * 1.1, kStackTop * 1.1 / 6, 225},
+      {"-1.7976931348623157e308", ChartType::stackedBar, -kStackTop * 1.1, kStackTop / 10, kStackTop * 1.2 / 6, 41},
+  };
+  // Within a few units in the last place: the rounding to tens may move the ends by one.
+  auto expectClose = [](const char* what, Double actual, Double expected) {
+    EXPECT_TRUE(std::isfinite(actual)) << what << " " << actual;
+    EXPECT_LE(std::fabs(actual - expected), std::fabs(expected) * 1e-15) << what << " " << actual << " vs " << expected;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values);
+    RecordingGraphics g(504, 227);
+    Series({c.values});
+    chart.chartType = c.chartType;
+    chart.yzero = 77;
+    log.lines.clear();
+    chart.calcChartScale(g);
+    expectClose("min", chart.min, c.min);
+    expectClose("max", chart.max, c.max);
+    expectClose("interval", chart.interval, c.interval);
+    EXPECT_EQ(chart.yzero, c.yzero);
+    EXPECT_EQ(log.lines, std::vector<String>{"ZT :: yZero: " + std::to_string(c.yzero)});
+    EXPECT_TRUE(std::isfinite(chart.yscale));
   }
 }

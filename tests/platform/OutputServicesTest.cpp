@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -8,6 +9,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 #include "platform/Clipboard.h"
 #include "platform/DragItem.h"
@@ -22,8 +26,9 @@
 #include "support/Seams.h"
 
 using namespace zp;
-using zp::test::Seam;
+using zp::test::BeyondTheLargestPicture;
 using zp::test::NotEnoughMemory;
+using zp::test::Seam;
 
 namespace {
 
@@ -46,6 +51,45 @@ QString Contents(const QString& path) {
 }
 
 QRgb Rgb(Color c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Reads a PNG file with libpng, independently of the writer, up to the largest size the format
+// allows: Qt's reader, like libpng by default, refuses pictures over a million pixels wide.
+QImage ReadPngOfAnyWidth(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  struct Reader {
+    const QByteArray* bytes;
+    qsizetype at;
+  } reader{&bytes, 0};
+  // Made before libpng may jump back on an error, so the jump passes over no constructor.
+  QImage image;
+  std::vector<png_bytep> rows;
+  bool read = false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+    png_set_user_limits(png, 0x7fffffff, 0x7fffffff);
+    png_set_read_fn(png, &reader, [](png_structp p, png_bytep data, png_size_t size) {
+      auto* r = static_cast<Reader*>(png_get_io_ptr(p));
+      if (r->at + static_cast<qsizetype>(size) > r->bytes->size()) png_error(p, "the file ends early");
+      std::memcpy(data, r->bytes->constData() + r->at, size);
+      r->at += static_cast<qsizetype>(size);
+    });
+    png_read_info(png, info);
+    png_set_bgr(png);  // QImage::Format_ARGB32's byte order on little-endian
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    image = QImage(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)),
+                   QImage::Format_ARGB32);
+    rows.resize(static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) rows[static_cast<std::size_t>(y)] = image.scanLine(y);
+    png_read_image(png, rows.data());
+    read = true;
+  }
+  png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+  return read ? image : QImage();
+}
 
 }  // namespace
 
@@ -207,6 +251,20 @@ class PictureWithoutPixels : public ::testing::Test {
     }
   }
 
+  // Makes the picture and draws on it, which is harmless and changes nothing that is told; it
+  // keeps the size asked for, and each output tells the reason.
+  void ExpectDrawnOnAndRefused(Integer width, Integer height, Integer depth, const String& reason) {
+    auto picture = depth == 0 ? std::make_shared<Picture>(width, height)
+                              : std::make_shared<Picture>(width, height, depth);
+    Graphics& g = *picture->Graphics();
+    g.ForeColor = kRed;
+    g.FillRect(0, 0, width, height);
+    g.DrawString("Zentaplot", 10, 20);
+    EXPECT_EQ(picture->Width(), width);
+    EXPECT_EQ(picture->Height(), height);
+    ExpectEachOutputTellsWhy(picture, reason);
+  }
+
   // What was handed on afterwards, from a picture that has its pixels.
   void ExpectOutputsStillWork() {
     auto picture = Painted(30, 20);
@@ -231,7 +289,6 @@ TEST_F(PictureWithoutPixels, APictureLargerThanTheMemoryToSpareIsToldWithItsSize
       {100000, 100000, 24},
       {100000, 100000, 0},
       {1 << 20, 1 << 20, 32},
-      {3000000, 2000000, 32},
   };
   std::vector<String> heldHere;
   for (const Case& c : cases) {
@@ -240,19 +297,64 @@ TEST_F(PictureWithoutPixels, APictureLargerThanTheMemoryToSpareIsToldWithItsSize
       heldHere.push_back(std::to_string(c.width) + " x " + std::to_string(c.height));
       continue;
     }
-    auto picture = c.depth == 0 ? std::make_shared<Picture>(c.width, c.height)
-                                : std::make_shared<Picture>(c.width, c.height, c.depth);
-    // Drawing on it is harmless and changes nothing that is told.
-    Graphics& g = *picture->Graphics();
-    g.ForeColor = kRed;
-    g.FillRect(0, 0, c.width, c.height);
-    g.DrawString("Zentaplot", 10, 20);
-    EXPECT_EQ(picture->Width(), c.width);
-    EXPECT_EQ(picture->Height(), c.height);
-    ExpectEachOutputTellsWhy(picture, NotEnoughMemory(c.width, c.height));
+    ExpectDrawnOnAndRefused(c.width, c.height, c.depth, NotEnoughMemory(c.width, c.height));
   }
   ExpectOutputsStillWork();
   if (!heldHere.empty()) GTEST_SKIP() << "this machine could make a picture of " << heldHere.front();
+}
+
+TEST_F(PictureWithoutPixels, APictureWiderOrHigherThanTheLargestIsToldWithItsSize) {
+  constexpr Integer kLargest = Integer{1} << 20;
+  struct Case {
+    Integer width, height, depth;  // depth 0: none given
+  };
+  const Case cases[] = {
+      {kLargest + 1, 1, 32},  // one past, a picture of 4 MB
+      {1, kLargest + 1, 32},
+      {kLargest + 1, 1, 24},
+      {1, kLargest + 1, 0},
+      {kLargest + 1, kLargest + 1, 32},
+      {3000000, 2000000, 32},
+      {Integer{1} << 31, 1, 32},  // past what int holds
+      {1, Integer{1} << 31, 0},
+      {Integer{1} << 32, 1, 32},  // the low 32 bits are 0
+      {1, std::numeric_limits<Integer>::max(), 32},
+      {std::numeric_limits<Integer>::max(), std::numeric_limits<Integer>::max(), 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at depth " << c.depth);
+    ExpectDrawnOnAndRefused(c.width, c.height, c.depth, BeyondTheLargestPicture(c.width, c.height));
+  }
+  ExpectOutputsStillWork();
+}
+
+TEST(PictureAtTheLargest, APictureOfTheLargestSideIsMadeWholeAndHandedOn) {
+  constexpr int kLargest = 1 << 20;
+  const QSize sizes[] = {{kLargest, 1}, {1, kLargest}, {kLargest, 2}};
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    auto picture = Painted(size.width(), size.height());
+    // The far corner too, so a picture cut short of its size shows.
+    picture->Graphics()->FillRect(size.width() - 1, size.height() - 1, 1, 1);
+    EXPECT_EQ(picture->Width(), size.width());
+    EXPECT_EQ(picture->Height(), size.height());
+    QTemporaryDir dir;
+    auto file = FolderItem(dir.path().toStdString()).Child("chart.png");
+    picture->Save(file, Picture::SaveAsPNG);
+    const QImage saved = ReadPngOfAnyWidth(QString::fromStdString(file->NativePath()));
+    ASSERT_EQ(saved.size(), size);
+    EXPECT_EQ(saved.pixel(0, 0), Rgb(kRed));
+    EXPECT_EQ(saved.pixel(size.width() - 1, size.height() - 1), Rgb(kRed));
+    EXPECT_EQ(saved.pixel(size.width() / 2, size.height() / 2), Rgb(kBlue));
+    Clipboard c;
+    c.SetPicture(picture);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), size);
+    Ref<Picture> carried;
+    Seam<DragHandler, &SetDragHandler> seam([&](const DragItem& d) { carried = d.Picture(); });
+    DragItem(nullptr, 0, 0, size.width(), size.height(), picture).Drag();
+    ASSERT_EQ(carried, picture);
+    EXPECT_EQ(detail::PictureImage(*carried).size(), size);
+  }
 }
 
 TEST_F(PictureWithoutPixels, AnAllocationTheSystemRefusesIsToldTheSameWay) {

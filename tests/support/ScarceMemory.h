@@ -30,6 +30,13 @@ inline String NotEnoughMemory(Integer width, Integer height) {
          " pixels could not be made, because there was not enough memory";
 }
 
+// What the user reads when a picture of width x height pixels is wider or higher than any
+// picture can be, whatever the memory.
+inline String BeyondTheLargestPicture(Integer width, Integer height) {
+  return "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels could not be made, because a picture can be at most 1048576 pixels wide and 1048576 pixels high";
+}
+
 // Available memory and free swap, in bytes, as the kernel reports them; 0 when it does not.
 inline std::uint64_t SpareMemory() {
   std::uint64_t total = 0;

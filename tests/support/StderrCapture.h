@@ -11,6 +11,18 @@
 
 namespace zp::test {
 
+// The lines of a text, without their line ends; a last line without one counts too.
+inline std::vector<String> SplitLines(const String& text) {
+  std::vector<String> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == String::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
 class StderrCapture {
  public:
   StderrCapture() {
@@ -46,17 +58,7 @@ class StderrCapture {
     return text;
   }
 
-  std::vector<String> Lines() const {
-    std::vector<String> lines;
-    const String text = Text();
-    for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find('\n', start);
-      if (end == String::npos) end = text.size();
-      lines.push_back(text.substr(start, end - start));
-      start = end + 1;
-    }
-    return lines;
-  }
+  std::vector<String> Lines() const { return SplitLines(Text()); }
 
  private:
   std::FILE* file_ = nullptr;
