@@ -9,7 +9,8 @@
 // the chart's picture, and in the first three rounds the same drawing on a plain-QPainter
 // surface (the reference its ratio is taken to) and on a surface that draws nothing (the
 // chart's own work). Then it checks once that each picture holds its data, and weighs one
-// drawing of each.
+// drawing of each. The pie table below times pies whose negative values cancel most of the
+// positive ones.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -428,8 +429,7 @@ void PieTable(benchmark::State& state, PiePattern pattern, long long values, zp:
   chart.legendShow = false;
 
   const std::string name = PieTableName(pattern.name, values, width, height);
-  Case cases[] = {{PieTableName("positive", values, width, height), &positiveData, true,
-                   std::make_unique<zp::Picture>(width, height), nullptr},
+  Case cases[] = {{name + ", all positive", &positiveData, true, std::make_unique<zp::Picture>(width, height), nullptr},
                   {name, &signedData, true, std::make_unique<zp::Picture>(width, height), nullptr}};
   std::vector<Work> works;
   for (Case& c : cases) {

@@ -59,7 +59,7 @@ void PrintRow(const Row& r, std::ostream& out) {
   }
   std::string limit = "-";
   if (r.data && r.picture) limit = Mb(2 * (*r.data + *r.picture));
-  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(),
+  std::snprintf(line, sizeof line, "%-52s %9s %6s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", r.name.c_str(),
                 Ms(r.cpu).c_str(), Spread(r).c_str(), Ms(r.least).c_str(), Ms(r.wall).c_str(), Ms(r.refLeast).c_str(),
                 ratio.c_str(), Ms(r.chartAlone).c_str(), Mb(r.peak).c_str(), Mb(r.data).c_str(), limit.c_str(),
                 Verdict(r).c_str());
@@ -68,7 +68,7 @@ void PrintRow(const Row& r, std::ostream& out) {
 
 void PrintHeader(std::ostream& out) {
   char line[1024];
-  std::snprintf(line, sizeof line, "%-46s %9s %6s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "+-",
+  std::snprintf(line, sizeof line, "%-52s %9s %6s %9s %9s %9s %6s %8s %8s %8s %8s  %s\n", "case", "cpu ms", "+-",
                 "least ms", "wall ms", "ref least", "ratio", "alone ms", "peak MB", "data MB", "limit MB", "picture");
   out << line;
 }
@@ -218,27 +218,27 @@ Target Memory(const std::string& name) {
 // Every target is a ratio of two figures of the same run, mostly of the same rounds, so that both
 // sides see the same machine: a slower processor, or one busy with other work, stretches both. The
 // limits hold with room on the machines we measured on: AMD EPYC and Intel Xeon VMs at 2.6 GHz and
-// a 2.1 GHz Xeon whose least rounds moved by up to 39 % between runs. Each still misses where the
-// chart alone becomes about 1.5 times slower on the machine whose figure is nearest the limit.
+// a 2.1 GHz Xeon whose least rounds moved by up to 39 % between runs.
 //
-// - - - Against the same chart drawn through plain QPainter (the same calls rasterized by Qt, a
-//   program's obvious alternative), over the first rounds, in which the reference also runs: the
-//   chart draws its large charts 4 to 14 times faster. Each limit is about 1.4 times the largest
-//   figure measured, so a regression of 1.5x misses; the old limits in milliseconds allowed about
-//   as much on the fast machines and were missed on the 2.1 GHz one.
-// - - - Labels on against labels off: what the labels add. 3.34 x was seen for a line of a million
-//   points with the baseline kernels on the 2.1 GHz machine, 2.4 to 2.8 x on the others: 4 x.
-// - - - A million values against 10^4 values: at worst linear growth. 134 x was seen on the 2.1 GHz
+// - Against the same chart drawn through plain QPainter (the same calls rasterized by Qt, what a
+//   Qt program would write), over the first rounds, in which the reference also runs: the chart
+//   draws these charts 3 to 35 times faster. Each limit is about 1.4 times the largest figure
+//   measured, so a chart that becomes 1.5 times slower misses; the old limits in milliseconds
+//   allowed about as much on the fast machines and were missed on the 2.1 GHz one.
+// - Labels on against labels off: what the labels add. 3.34 x was seen for a line of a million
+//   points with the baseline kernels on the 2.1 GHz machine, 1.4 to 2.8 x on the others: 4 x.
+// - A million values against 10^4 values: at worst linear growth. 134 x was seen on the 2.1 GHz
 //   machine (bars with labels, baseline kernels), 48 to 102 x on the others: 160 x.
-// - - - Bar Chart 2 against its hand-written QPainter drawing and against clearing the picture: the
+// - Bar Chart 2 against its hand-written QPainter drawing and against clearing the picture: the
 //   demo's chart at the window's size, where the fixed cost of a drawing shows; unchanged.
-// - - - Saving a PNG against the same chart drawn by plain QPainter and written by Qt's own PNG
-//   writer at zlib's fastest level: drawing, encoding and writing a file, both sides.
-// - - - Building the window against a plain Qt window with the same widgets and a chart-sized
-//   widget showing the first example drawn by plain QPainter.
-// - - - The pie table: a pie whose negative values cancel most of its positive ones against a pie
-//   of as many positive values on a picture of the same size: at most 5 times, in every round.
-// - - - Peak memory against the data and the picture: at most twice, on any machine.
+// - Saving a PNG against the same chart drawn by plain QPainter and written by QImage::save:
+//   drawing, encoding and writing a file on both sides. 0.10 x measured: 0.14 x.
+// - Building the window against a plain Qt window of the same standard widgets whose chart area
+//   makes the first example's drawing calls through plain QPainter. 2.2 x measured: 3 x.
+// - The pie table: a pie whose negative values cancel most of its positive ones against the same
+//   values without their signs on a picture of the same size: at most 5 x, as a pie that draws
+//   its discs and labels costs no more than a few ordinary pies.
+// - Peak memory against the data and the picture: at most 2 x, on any machine.
 constexpr double kSavePngLimit = 0.14, kWindowStartLimit = 3.0;
 
 }  // namespace
@@ -252,15 +252,15 @@ void PrintTargets(std::ostream& out) {
 
   // The chart against plain QPainter, labels off: see above for the limits.
   const std::map<std::string, double> plainLimits = {
-      {ScaleName("Bar", 1000, 1000, false), 0.16},
-      {ScaleName("Bar", 1000000, 1, false), 0.16},
-      {ScaleName("Stacked", 1000, 1000, false), 0.40},
-      {ScaleName("Stacked", 1000000, 1, false), 0.22},
+      {ScaleName("Bar", 1000, 1000, false), 0.11},
+      {ScaleName("Bar", 1000000, 1, false), 0.13},
+      {ScaleName("Stacked", 1000, 1000, false), 0.38},
+      {ScaleName("Stacked", 1000000, 1, false), 0.20},
       {ScaleName("Line", 1000, 1000, false), 0.20},
       {ScaleName("Line", 1000000, 1, false), 0.12},
-      {ScaleName("Line", 100, 100, false), 0.36},
-      {PieName(10000), 1.0},
-      {PieName(1000000), 1.0},
+      {ScaleName("Line", 100, 100, false), 0.32},
+      {PieName(10000), 0.12},
+      {PieName(1000000), 0.045},
   };
   struct Shape {
     long long series, values, smallSeries, smallValues;

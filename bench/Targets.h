@@ -21,7 +21,7 @@ struct Row {
   std::string name;
   double cpu = 0, wall = 0;  // median seconds per drawing: processor time of the
                              // process, wall clock
-  double least = 0;          // the least round's processor time per drawing, in seconds
+  double least = 0;  // the least round's processor time per drawing, in seconds
   int rounds = 0, batch = 1;
   std::vector<double> cpuRounds;  // every round's processor time
   // The reference timed in the same rounds, and what it is: its median, its least round, and this
@@ -62,8 +62,7 @@ struct PieTableRow {
   long long width, height;
 };
 const std::vector<PieTableRow>& PieTableRows();
-// "Pie near-cancelling 10000, 2000 x 2000"; the pattern "positive" names the pie it is timed
-// against.
+// "Pie near-cancelling 10000, 2000 x 2000"; the pie it is timed against adds ", all positive".
 std::string PieTableName(const std::string& pattern, long long values, long long width, long long height);
 
 inline const std::string kBarChart2 = "Example/Bar Chart 2";
