@@ -299,13 +299,13 @@ void PrintTargets(std::ostream& out) {
   for (const Target& t : targets) {
     if (!t.figure) {
       ++unmeasured;
-      std::snprintf(line, sizeof line, "  %-90s %8s x  limit %7.2f x  not measured\n", t.what.c_str(), "-", t.limit);
+      std::snprintf(line, sizeof line, "  %-90s %8s x  limit %7.3g x  not measured\n", t.what.c_str(), "-", t.limit);
     } else {
       const bool met = *t.figure <= t.limit && t.failedCheck.empty();
       missed += met ? 0 : 1;
       std::string verdict = met ? "met" : "MISSED";
       if (!t.failedCheck.empty()) verdict += " (picture check failed)";
-      std::snprintf(line, sizeof line, "  %-90s %8.3f x  limit %7.2f x  %s\n", t.what.c_str(), *t.figure, t.limit,
+      std::snprintf(line, sizeof line, "  %-90s %8.3f x  limit %7.3g x  %s\n", t.what.c_str(), *t.figure, t.limit,
                     verdict.c_str());
     }
     out << line;
