@@ -217,8 +217,10 @@ Target Memory(const std::string& name) {
 
 // Every target is a ratio of two figures of the same run, mostly of the same rounds, so that both
 // sides see the same machine: a slower processor, or one busy with other work, stretches both. The
-// limits hold with room on the machines we measured on: AMD EPYC and Intel Xeon VMs at 2.6 GHz and
-// a 2.1 GHz Xeon whose least rounds moved by up to 39 % between runs.
+// ratios that existed before hold with room on the machines measured: AMD EPYC and Intel Xeon VMs
+// at 2.6 GHz and a 2.1 GHz Xeon whose least rounds moved by up to 39 % between runs. The ratios
+// to plain QPainter, the PNG save's and the window's were set from a 2.6 GHz Xeon VM's figures,
+// with both sides on the same processor.
 //
 // - Against the same chart drawn through plain QPainter (the same calls rasterized by Qt, what a
 //   Qt program would write), over the first rounds, in which the reference also runs: the chart
