@@ -4,10 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +18,30 @@
 #include "Measure.h"
 #include "Targets.h"
 #include "platform/System.h"
+
+namespace {
+
+// Whether Google Benchmark was asked only to list the benchmarks (--benchmark_list_tests, with no
+// value or any value its flag parser does not read as false): it then measures nothing, so no table
+// and no target follow the list.
+bool ListsOnly(int argc, char** argv) {
+  constexpr std::string_view flag = "--benchmark_list_tests";
+  bool list = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == flag) {
+      list = true;
+    } else if (arg.starts_with(flag) && arg[flag.size()] == '=') {
+      std::string value(arg.substr(flag.size() + 1));
+      std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+      list = !(value.empty() || value == "0" || value == "f" || value == "n" || value == "false" || value == "no" ||
+               value == "off");
+    }
+  }
+  return list;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -29,6 +56,7 @@ int main(int argc, char** argv) {
     }
   }
   argc = kept;
+  const bool listOnly = ListsOnly(argc, argv);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -53,6 +81,7 @@ int main(int argc, char** argv) {
     dup2(terminal, STDERR_FILENO);
     close(terminal);
   }
+  if (listOnly) return 0;
   bench::PrintTable(std::cout);
   bench::PrintTargets(std::cout);
   return 0;

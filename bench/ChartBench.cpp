@@ -132,8 +132,7 @@ void DrawExample(benchmark::State& state, std::string name, Example example, boo
   if (barChart2) works[0].run();
 
   Row row = RowOf(name, timings[0]);
-  row.refName = "same chart on plain QPainter";
-  row.refCpu = timings[1].cpu;
+  SetReference(row, "same chart on plain QPainter", timings[1]);
   row.chartAlone = timings[2].cpu;
   Check check = CheckShown(demo, *plain);
   if (barChart2) {

@@ -47,16 +47,22 @@ std::vector<int> ColouredReach(const QImage& picture, QRect area, int from, int 
 }
 
 double ColouredRing(const QImage& image, QPoint centre, double r0, double r1) {
-  long inRing = 0, coloured = 0;
-  for (int y = 0; y < image.height(); ++y) {
+  return RingShare(image, centre, r0, r1, Coloured);
+}
+
+double RingShare(const QImage& image, QPoint centre, double r0, double r1, const std::function<bool(QRgb)>& counts) {
+  long inRing = 0, counted = 0;
+  const int y0 = std::max(0, static_cast<int>(centre.y() - r1) - 1),
+            y1 = std::min(image.height(), static_cast<int>(centre.y() + r1) + 2);
+  for (int y = y0; y < y1; ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const double dx = x + 0.5 - centre.x(), dy = y + 0.5 - centre.y(), d2 = dx * dx + dy * dy;
       if (d2 < r0 * r0 || d2 > r1 * r1) continue;
       ++inRing;
-      if (Coloured(image.pixel(x, y))) ++coloured;
+      if (counts(image.pixel(x, y))) ++counted;
     }
   }
-  return inRing == 0 ? 0 : static_cast<double>(coloured) / static_cast<double>(inRing);
+  return inRing == 0 ? 0 : static_cast<double>(counted) / static_cast<double>(inRing);
 }
 
 double DifferingBlocks(const QImage& a, const QImage& b) {

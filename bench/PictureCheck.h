@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ std::vector<int> ColouredReach(const QImage& image, QRect area, int from, int st
 
 // The share of the pixels between radius r0 and r1 around `centre` that are coloured.
 double ColouredRing(const QImage& image, QPoint centre, double r0, double r1);
+// The share of the pixels between radius r0 and r1 around `centre` that `counts` accepts.
+double RingShare(const QImage& image, QPoint centre, double r0, double r1, const std::function<bool(QRgb)>& counts);
 
 // The share of 8 x 8 blocks whose mean colour differs between the two pictures by more than 24
 // of 255 in a channel: drawings of the same calls by two smoothing rasterizers differ in edge

@@ -9,13 +9,16 @@
 // the chart's picture, and in the first three rounds the same drawing on a plain-QPainter
 // surface (the reference its ratio is taken to) and on a surface that draws nothing (the
 // chart's own work). Then it checks once that each picture holds its data, and weighs one
-// drawing of each.
+// drawing of each. The pie table below times pies whose negative values cancel most of the
+// positive ones.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -112,6 +115,20 @@ struct Case {
       std::make_shared<PlainPainterSurface>(static_cast<int>(kChartWidth), static_cast<int>(kChartHeight));
 };
 
+// Where the pie's disc stands in a picture of the chart's size: its centre and radius, as the pie
+// lays itself out with the legend hidden.
+struct Disc {
+  QPoint centre;
+  double radius;
+};
+
+Disc PieDisc(const zp::Zentaplot& chart, const QImage& drawn) {
+  const int left = static_cast<int>(chart.marginLeft), right = drawn.width() - static_cast<int>(chart.marginRight);
+  const int top = static_cast<int>(chart.marginTop), bottom = drawn.height() - static_cast<int>(chart.marginBottom);
+  const int cw = right - left, ch = bottom - top;
+  return {QPoint(left + cw / 2, top + ch / 2), std::min(cw - 20, ch - 20) / 2.0};
+}
+
 void Draw(zp::Zentaplot& chart, Case& c, const zp::Ref<zp::Graphics>& surface) {
   Loaded loaded(chart, *c.data);
   chart.labelValues = chart.labelSeries = chart.seriesValues = c.labels;
@@ -203,10 +220,8 @@ Check CheckPicture(const zp::Zentaplot& chart, Case& c) {
   const int left = static_cast<int>(chart.marginLeft), right = w - static_cast<int>(chart.marginRight);
   const int top = static_cast<int>(chart.marginTop), bottom = h - static_cast<int>(chart.marginBottom);
   if (chart.chartType == zp::ChartType::pie) {
-    const int cw = right - left, ch = bottom - top;
-    const QPoint centre(left + cw / 2, top + ch / 2);
-    const double radius = std::min(cw - 20, ch - 20) / 2.0;
-    const double share = ColouredRing(drawn, centre, 0.9 * radius, 0.97 * radius);
+    const Disc disc = PieDisc(chart, drawn);
+    const double share = ColouredRing(drawn, disc.centre, 0.9 * disc.radius, 0.97 * disc.radius);
     check.Note("rim " + Percent(share));
     check.Require(share >= 0.9, "slices cover " + Percent(share) + " of the rim");
   } else {
@@ -310,8 +325,7 @@ void Scale(benchmark::State& state, Kind kind, Size big, Size small) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     Case& c = *cases[i];
     Row row = RowOf(c.name, timings[i]);
-    row.refName = "same chart on plain QPainter";
-    row.refCpu = timings[cases.size() + 2 * i].cpu;
+    SetReference(row, "same chart on plain QPainter", timings[cases.size() + 2 * i]);
     row.chartAlone = timings[cases.size() + 2 * i + 1].cpu;
     // Drawn once more, so the chart's scale read by the check is this drawing's.
     zp::Ref<zp::Graphics> picture = c.picture->Graphics();
@@ -329,6 +343,140 @@ void Scale(benchmark::State& state, Kind kind, Size big, Size small) {
   if (!failures.empty()) state.SkipWithError(failures.c_str());
 }
 
+// Pies whose negative values cancel most of the positive ones, each next to a pie of as many
+// positive values on a picture of the same size, in the same rounds. The positive pie holds the
+// same values without their signs, so both draw labels of the same texts but for the sign; its
+// slices sweep one turn, the other's positive slices sweep thousands (a total near 0), and the pie
+// must then not cost more than a few ordinary pies. Such a pie shows its discs and its labels
+// alone; the positive pie shows its slices round the rim.
+struct PiePattern {
+  const char* name;
+  // The n values as the series lists them, signed or all positive.
+  std::function<std::string(long long n, SeededRandom& random, bool positive)> list;
+};
+
+std::string Alternating(const std::string& a, const std::string& b, long long n, bool positive) {
+  const std::string second = positive && b.front() == '-' ? b.substr(1) : b;
+  std::string list;
+  for (long long j = 0; j < n; ++j) {
+    if (j > 0) list += ',';
+    list += j % 2 == 0 ? a : second;
+  }
+  return list;
+}
+
+std::string RandomSigns(long long n, SeededRandom& random, bool positive) {
+  std::string list;
+  for (long long j = 0; j < n; ++j) {
+    const zp::Integer v = random.InRange(1, 1000000);
+    const bool negative = random.InRange(0, 1) == 1;
+    if (j > 0) list += ',';
+    if (negative && !positive) list += '-';
+    list += std::to_string(v);
+  }
+  return list;
+}
+
+const PiePattern kNearCancelling{"near-cancelling", [](long long n, SeededRandom&, bool positive) {
+                                   return Alternating("1", "-0.999999999998", n, positive);
+                                 }};
+const PiePattern kOverlapping{"overlapping slices", [](long long n, SeededRandom&, bool positive) {
+                                return Alternating("0.9", "-0.8996", n, positive);
+                              }};
+const PiePattern kRandomSigns{"random signs", RandomSigns};
+
+const PiePattern& PatternNamed(const std::string& name) {
+  for (const PiePattern* p : {&kNearCancelling, &kOverlapping}) {
+    if (name == p->name) return *p;
+  }
+  return kRandomSigns;
+}
+
+// The labels stand two thirds of the radius out from the centre, white over a grey shadow: in the
+// ring they stand in, pixels that are neither a slice's colour nor the shadow's disc are theirs. A
+// label of one digit is a few dozen pixels, so a tenth of a percent of that ring is a few dozen
+// labels on the smallest pie here.
+Check CheckPieLabels(const QImage& drawn, const Disc& disc, QRgb shadow) {
+  Check check;
+  const double text = RingShare(drawn, disc.centre, 0.6 * disc.radius, 0.72 * disc.radius,
+                                [shadow](QRgb p) { return !Coloured(p) && p != shadow; });
+  char share[32];
+  std::snprintf(share, sizeof share, "%.2f%%", 100 * text);
+  check.Note(std::string("label ring text ") + share);
+  check.Require(text >= 0.001, std::string("labels cover ") + share + " of the ring they stand in");
+  return check;
+}
+
+void PieTable(benchmark::State& state, PiePattern pattern, long long values, zp::Integer width, zp::Integer height) {
+  DemoWindow demo;
+  zp::Zentaplot& chart = demo.Chart();
+  const zp::Integer oldWidth = chart.Width(), oldHeight = chart.Height();
+  chart.SetWidth(width);
+  chart.SetHeight(height);
+  // Draws from the same seed for both, so random signs give the same numbers with and without their
+  // signs.
+  auto made = [&](bool positive) {
+    SeededRandom random;
+    chart.resetChart();
+    chart.clearValues();
+    chart.addSeries("Pie", pattern.list(values, random, positive));
+    Dataset d = Take(chart);
+    Measure(d);
+    return d;
+  };
+  Dataset positiveData = made(true), signedData = made(false);
+  chart.chartType = zp::ChartType::pie;
+  chart.legendShow = false;
+
+  const std::string name = PieTableName(pattern.name, values, width, height);
+  Case cases[] = {{name + ", all positive", &positiveData, true, std::make_unique<zp::Picture>(width, height), nullptr},
+                  {name, &signedData, true, std::make_unique<zp::Picture>(width, height), nullptr}};
+  std::vector<Work> works;
+  for (Case& c : cases) {
+    zp::Ref<zp::Graphics> picture = c.picture->Graphics();
+    works.push_back({c.name, [&chart, &c, picture] { Draw(chart, c, picture); }});
+  }
+  std::vector<Timing> timings;
+  for (auto _ : state) {
+    timings = Interleave(works, Rounds(7));
+    state.SetIterationTime(timings[1].cpu);
+  }
+
+  std::string failures;
+  for (std::size_t i = 0; i < 2; ++i) {
+    Case& c = cases[i];
+    Row row = RowOf(c.name, timings[i]);
+    if (i == 1) SetReference(row, "positive pie of the same count and size", timings[0]);
+    Check check;
+    const QImage& drawn = zp::detail::PictureImage(*c.picture);
+    const Disc disc = PieDisc(chart, drawn);
+    const double rim = ColouredRing(drawn, disc.centre, 0.9 * disc.radius, 0.97 * disc.radius);
+    const QRgb shadow = 0xFF000000u | static_cast<QRgb>(chart.shadowColor);
+    if (i == 0) {
+      check.Note("rim " + Percent(rim));
+      check.Require(rim >= 0.9, "slices cover " + Percent(rim) + " of the rim");
+    } else {
+      // Slices of many turns have no shape: the rim shows the shadow's disc, not slices.
+      const double disced = RingShare(drawn, disc.centre, 0.9 * disc.radius, 0.97 * disc.radius,
+                                      [shadow](QRgb p) { return p == shadow; });
+      check.Note("rim coloured " + Percent(rim) + ", disc " + Percent(disced));
+      check.Require(rim <= 0.02, "slices of many turns cover " + Percent(rim) + " of the rim");
+      check.Require(disced >= 0.9, "the disc shows in " + Percent(disced) + " of the rim");
+    }
+    const Check labels = CheckPieLabels(drawn, disc, shadow);
+    check.Note(labels.evidence);
+    check.Require(labels.failure.empty(), labels.failure);
+    row.check = check.failure;
+    row.evidence = check.evidence;
+    if (!row.check.empty()) failures += (failures.empty() ? "" : "; ") + c.name + ": " + row.check;
+    Record(std::move(row));
+  }
+  chart.SetGraphics(nullptr);
+  chart.SetWidth(oldWidth);
+  chart.SetHeight(oldHeight);
+  if (!failures.empty()) state.SkipWithError(failures.c_str());
+}
+
 const bool registered = [] {
   const Kind kinds[] = {
       {"Bar", zp::ChartType::bar}, {"Stacked", zp::ChartType::stackedBar}, {"Line", zp::ChartType::line}};
@@ -343,6 +491,11 @@ const bool registered = [] {
   Rounded(benchmark::RegisterBenchmark("Scale/Pie", Scale, Kind{"Pie", zp::ChartType::pie}, Size{1, 1000000},
                                        Size{1, 10000}),
           benchmark::kMillisecond);
+  for (const PieTableRow& p : PieTableRows()) {
+    const std::string name = "Pie table/" + PieTableName(p.pattern, p.values, p.width, p.height);
+    Rounded(benchmark::RegisterBenchmark(name.c_str(), PieTable, PatternNamed(p.pattern), p.values, p.width, p.height),
+            benchmark::kMillisecond);
+  }
   return true;
 }();
 

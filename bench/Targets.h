@@ -24,9 +24,11 @@ struct Row {
   double least = 0;  // the least round's processor time per drawing, in seconds
   int rounds = 0, batch = 1;
   std::vector<double> cpuRounds;  // every round's processor time
-  // The reference timed in the same rounds, and what it is.
+  // The reference timed in the same rounds, and what it is: its median, its least round, and this
+  // row's least over the rounds the reference took a turn in (a slow reference runs in the first
+  // rounds only, and a ratio of least rounds must not pit this row's whole run against them).
   std::string refName;
-  std::optional<double> refCpu;
+  std::optional<double> refCpu, refLeast, leastBesideRef;
   // The chart's own work: the same drawing on a surface that draws nothing.
   std::optional<double> chartAlone;
   // Bytes: the peak growth of one drawing, the data as the chart holds it, the picture.
@@ -41,12 +43,27 @@ benchmark::internal::Benchmark* Rounded(benchmark::internal::Benchmark* b, bench
 
 // A row with a timing's medians and least round.
 Row RowOf(std::string name, const Timing& timing);
+// The row's reference, timed in the first of the same rounds.
+void SetReference(Row& row, std::string name, const Timing& reference);
 void Record(Row row);
 const Row* Find(const std::string& name);
 
 // The scaling rows' names: "Line 1000 x 1000, labels off", "Pie 10000 slices".
 std::string ScaleName(const std::string& kind, long long series, long long values, bool labels);
 std::string PieName(long long slices);
+
+// The pies whose negative values cancel most of the positive ones, each timed against a pie of as
+// many positive values on a picture of the same size: "near-cancelling" is 1, -0.999999999998
+// repeated, "overlapping slices" 0.9, -0.8996 repeated, "random signs" the pie example's numbers
+// each with a random sign.
+struct PieTableRow {
+  std::string pattern;
+  long long values;
+  long long width, height;
+};
+const std::vector<PieTableRow>& PieTableRows();
+// "Pie near-cancelling 10000, 2000 x 2000"; the pie it is timed against adds ", all positive".
+std::string PieTableName(const std::string& pattern, long long values, long long width, long long height);
 
 inline const std::string kBarChart2 = "Example/Bar Chart 2";
 inline const std::string kReferenceBarChart2 = "Reference/Bar Chart 2 (plain QPainter)";
