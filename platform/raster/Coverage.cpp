@@ -98,6 +98,25 @@ struct CoverageFiller::EdgePair {
   void NextRow() { ++y, xa += slopeA, xb += slopeB; }
 };
 
+// A band's cells as its edges add to them and as they are handed on as spans: the band together
+// with the filler's buffers, so that the calls made per edge and per row take one pointer.
+struct CoverageFiller::Cells {
+  Band band;
+  float* area;             // band.columns a row
+  std::uint64_t* touched;  // band.words a row
+  int *rowFirst, *rowLast;
+  std::uint8_t* covers;
+
+  void AddEdge(PointF a, PointF b);
+  void AddClippedEdge(PointF a, PointF b);
+  void Touch(int row, int first, int last);
+  void Resolve(Compositor& out, FillRule rule, int opacity);
+};
+
+CoverageFiller::Cells CoverageFiller::CellsOf(const Band& band) {
+  return {band, cells_.data(), touched_.data(), rowFirst_.data(), rowLast_.data(), covers_.data()};
+}
+
 namespace {
 
 bool Inside(const BoxF& outer, const BoxF& box) {
@@ -193,8 +212,9 @@ void CoverageFiller::FillCells(Compositor& out, const std::vector<PointF>& polyg
       rowFirst_.resize(rows, INT_MAX);
       rowLast_.resize(rows, -1);
     }
-    for (std::size_t i = 0; i < polygon.size(); ++i) AddEdge(band, polygon[i], polygon[(i + 1) % polygon.size()]);
-    Resolve(out, band, rule, opacity);
+    Cells cells = CellsOf(band);
+    for (std::size_t i = 0; i < polygon.size(); ++i) cells.AddEdge(polygon[i], polygon[(i + 1) % polygon.size()]);
+    cells.Resolve(out, rule, opacity);
   }
 }
 
@@ -224,14 +244,15 @@ void CoverageFiller::FillConvex(Compositor& out, const Band& band, int opacity) 
   }
   // The rows are inlined here: a line chart fills millions of these shapes, each a few stretches of
   // rows, and the calls between the rows cost as much as the rows.
+  Cells cells = CellsOf(band);  // a row at a time
   int y = band.top;
-  while (y < band.bottom) y = ConvexRow(out, band, down, up, y, opacity);
+  while (y < band.bottom) y = ConvexRow(out, cells, down, up, y, band.bottom, opacity);
 }
 
 // Fills row y, or rows from it down, and answers the row to go on with.
-[[gnu::always_inline]] inline int CoverageFiller::ConvexRow(Compositor& out, const Band& band, Side& down, Side& up,
-                                                            int y, int opacity) {
-  const int bottom = band.bottom;
+[[gnu::always_inline]] inline int CoverageFiller::ConvexRow(Compositor& out, Cells& cells, Side& down, Side& up,
+                                                            int y, int bottom, int opacity) {
+  const Band& band = cells.band;
   const double minY = minY_, maxY = maxY_;
   down.Reach(std::max<double>(y, minY));
   up.Reach(std::max<double>(y, minY));
@@ -240,7 +261,7 @@ void CoverageFiller::FillConvex(Compositor& out, const Band& band, int opacity) 
   if (y >= minY && down.top <= y && up.top <= y && opacity == 255) {
     const int end = std::min(bottom, static_cast<int>(std::min(down.bottom, up.bottom)));
     if (end - y >= 2 && down.Within(y, end, band.left, band.right) && up.Within(y, end, band.left, band.right)) {
-      const int stop = RowsBetween(out, {down.X(y), down.slope, up.X(y), up.slope, y}, end, band.right);
+      const int stop = RowsBetween(out, cells, {down.X(y), down.slope, up.X(y), up.slope, y}, end);
       if (stop == end) return end;
       // The row that stopped them (an edge moving on by more than a column) goes on below.
       y = stop;
@@ -249,7 +270,10 @@ void CoverageFiller::FillConvex(Compositor& out, const Band& band, int opacity) 
     }
   }
   const double y0 = std::max<double>(y, minY), y1 = std::min<double>(y + 1, maxY);
-  if (!PlainRow(out, band, down, up, y, y0, y1, opacity)) CellRow(out, band, down, up, y, y1, opacity);
+  if (!PlainRow(out, band, down, up, y, y0, y1, opacity)) {
+    cells.band.top = y, cells.band.bottom = y + 1;
+    CellRow(out, cells, down, up, y1, opacity);
+  }
   return y + 1;
 }
 
@@ -257,7 +281,8 @@ void CoverageFiller::FillConvex(Compositor& out, const Band& band, int opacity) 
 // not fill: one where an edge crosses more than two columns, left to the general rows. A call of
 // its own: inlined into the shape's rows, its loops would share their registers with all of
 // the shape's state and keep spilling it.
-[[gnu::noinline]] int CoverageFiller::RowsBetween(Compositor& out, const EdgePair& start, int end, int right) {
+[[gnu::noinline]] int CoverageFiller::RowsBetween(Compositor& out, const Cells& cells, const EdgePair& start,
+                                                   int end) {
   EdgePair e = start;
   if (e.xa + e.slopeA * 0.5 > e.xb + e.slopeB * 0.5) {
     std::swap(e.xa, e.xb);
@@ -270,7 +295,7 @@ void CoverageFiller::FillConvex(Compositor& out, const Band& band, int opacity) 
     const int cellA = static_cast<int>(e.xa + lowA), cellB = static_cast<int>(e.xb + lowB);
     if (e.xa + highA <= cellA + 1 && e.xb + highB <= cellB + 1 && cellA < cellB) {
       SteepRows(out, e, end, cellA, cellB);
-    } else if (CrossingRow(out, e, right)) {
+    } else if (CrossingRow(out, cells, e)) {
       e.NextRow();
     } else {
       break;
@@ -337,11 +362,11 @@ struct Crossing {
 // An opaque row between two edges where one moves into the next column: every pixel from the left
 // edge's first cell to the right edge's last by the area between the edges, the full ones between
 // them included, handed on as one span.
-bool CoverageFiller::CrossingRow(Compositor& out, const EdgePair& e, int right) {
+bool CoverageFiller::CrossingRow(Compositor& out, const Cells& cells, const EdgePair& e) {
   Crossing l, r;
   if (!l.Set(e.xa, e.slopeA) || !r.Set(e.xb, e.slopeB)) return false;
-  const int end = std::min(r.cell + (r.two ? 2 : 1), right);
-  std::uint8_t* covers = covers_.data();
+  const int end = std::min(r.cell + (r.two ? 2 : 1), cells.band.right);
+  std::uint8_t* covers = cells.covers;
   for (int x = l.cell; x < end; ++x)
     covers[x - l.cell] = static_cast<std::uint8_t>(Level(l.Right(x) - r.Right(x), 255.0));
   out.Write({e.y, l.cell, end, 0, covers});
@@ -381,29 +406,28 @@ bool CoverageFiller::PlainRow(Compositor& out, const Band& band, const Side& dow
   return true;
 }
 
-// Any other row: every edge piece in it through the cells of this row alone, each in the
-// polygon's own order so that the two sides count with opposite signs.
-void CoverageFiller::CellRow(Compositor& out, const Band& shape, const Side& down, const Side& up, int y, double y1,
-                             int opacity) {
-  const Band band = shape.Rows(y, y + 1);
+// Any other row, whose cells are those of its band: every edge piece in it through the cells, each
+// in the polygon's own order so that the two sides count with opposite signs.
+void CoverageFiller::CellRow(Compositor& out, Cells& cells, const Side& down, const Side& up, double y1, int opacity) {
   for (const Side* side : {&down, &up}) {
+    const PointF* corners = side->corners;
     for (std::size_t at = side->at;; at = side->Next(at)) {
       const std::size_t next = side->Next(at);
       if (side->direction == 1) {
-        AddEdge(band, corners_[at], corners_[next]);
+        cells.AddEdge(corners[at], corners[next]);
       } else {
-        AddEdge(band, corners_[next], corners_[at]);
+        cells.AddEdge(corners[next], corners[at]);
       }
-      if (next == side->end || corners_[next].y >= y1) break;
+      if (next == side->end || corners[next].y >= y1) break;
     }
   }
-  Resolve(out, band, FillRule::NonZero, opacity);
+  cells.Resolve(out, FillRule::NonZero, opacity);
 }
 
 // Cuts the edge to the band's rows and to the touched columns. What lies left of the columns
 // still counts for every pixel right of it, so it runs down the left column instead; what lies
 // right of them runs down the right one, where it counts for nothing drawn.
-void CoverageFiller::AddEdge(const Band& band, PointF a, PointF b) {
+void CoverageFiller::Cells::AddEdge(PointF a, PointF b) {
   if (a.y == b.y) return;
   const double top = band.top, bottom = band.bottom;
   if (std::max(a.y, b.y) <= top || std::min(a.y, b.y) >= bottom) return;
@@ -425,12 +449,12 @@ void CoverageFiller::AddEdge(const Band& band, PointF a, PointF b) {
   PointF from = p;
   for (int i = 0; i <= n; ++i) {
     PointF to = i < n ? PointF{p.x + (q.x - p.x) * cuts[i], p.y + (q.y - p.y) * cuts[i]} : q;
-    AddClippedEdge(band, from, to);
+    AddClippedEdge(from, to);
     from = to;
   }
 }
 
-void CoverageFiller::AddClippedEdge(const Band& band, PointF a, PointF b) {
+void CoverageFiller::Cells::AddClippedEdge(PointF a, PointF b) {
   if (a.y == b.y) return;
   const double lo = band.left, hi = band.right;
   // Local coordinates: columns from the band's left, rows from its top.
@@ -453,7 +477,7 @@ void CoverageFiller::AddClippedEdge(const Band& band, PointF a, PointF b) {
     const double d = dy * dir;
     const double xa = std::min(x, xnext), xb = std::max(x, xnext);
     const int ia = static_cast<int>(xa), ib = static_cast<int>(std::ceil(xb));
-    float* row = cells_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(band.columns);
+    float* row = area + static_cast<std::size_t>(y) * static_cast<std::size_t>(band.columns);
     int last;
     if (ib <= ia + 1) {
       // Within one column: the part right of the edge's middle is covered.
@@ -482,17 +506,17 @@ void CoverageFiller::AddClippedEdge(const Band& band, PointF a, PointF b) {
       row[ib] += static_cast<float>(d * am);
       last = ib;
     }
-    Touch(band, y, ia, last);
+    Touch(y, ia, last);
     x = xnext;
   }
 }
 
 // Marks the cells [first, last] of a band row as holding contributions.
-void CoverageFiller::Touch(const Band& band, int row, int first, int last) {
+void CoverageFiller::Cells::Touch(int row, int first, int last) {
   const auto r = static_cast<std::size_t>(row);
-  rowFirst_[r] = std::min(rowFirst_[r], first);
-  rowLast_[r] = std::max(rowLast_[r], last);
-  std::uint64_t* bits = touched_.data() + r * band.words;
+  rowFirst[r] = std::min(rowFirst[r], first);
+  rowLast[r] = std::max(rowLast[r], last);
+  std::uint64_t* bits = touched + r * band.words;
   for (int w = first >> 6; w <= last >> 6; ++w) {
     const int from = std::max(first, w << 6) & 63, to = std::min(last, (w << 6) + 63) & 63;
     bits[w] |= (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
@@ -502,24 +526,24 @@ void CoverageFiller::Touch(const Band& band, int row, int first, int last) {
 // Sums each row's touched cells into coverage and hands the compositor a span per stretch of
 // touched cells side by side, each with its own coverages, and one per gap between them, where the
 // sum stays the same. The cells and their marks are left at 0.
-void CoverageFiller::Resolve(Compositor& out, const Band& band, FillRule rule, int opacity) {
+void CoverageFiller::Cells::Resolve(Compositor& out, FillRule rule, int opacity) {
   const int drawn = band.right - band.left;  // cells beyond these lie right of the image or the shape
   const auto scale = static_cast<float>(opacity);
   for (int r = 0; r < band.bottom - band.top; ++r) {
     const auto ri = static_cast<std::size_t>(r);
-    const int first = rowFirst_[ri], last = rowLast_[ri];
+    const int first = rowFirst[ri], last = rowLast[ri];
     if (first > last) continue;
-    rowFirst_[ri] = INT_MAX;
-    rowLast_[ri] = -1;
-    float* row = cells_.data() + ri * static_cast<std::size_t>(band.columns);
-    std::uint64_t* bits = touched_.data() + ri * band.words;
+    rowFirst[ri] = INT_MAX;
+    rowLast[ri] = -1;
+    float* row = area + ri * static_cast<std::size_t>(band.columns);
+    std::uint64_t* bits = touched + ri * band.words;
     const int y = band.top + r;
     float acc = 0;
     int next = first,
         touchedStart = first;  // the first cell not yet handed on; the touched span's start
     auto flush = [&] {
       const int end = std::min(next, drawn);
-      if (touchedStart < end) out.Write({y, band.left + touchedStart, band.left + end, 0, covers_.data()});
+      if (touchedStart < end) out.Write({y, band.left + touchedStart, band.left + end, 0, covers});
     };
     for (int w = first >> 6; w <= last >> 6; ++w) {
       for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
@@ -532,7 +556,7 @@ void CoverageFiller::Resolve(Compositor& out, const Band& band, FillRule rule, i
         }
         acc += row[i];
         row[i] = 0;
-        covers_[static_cast<std::size_t>(i - touchedStart)] =
+        covers[static_cast<std::size_t>(i - touchedStart)] =
             static_cast<std::uint8_t>(Level(Folded(acc, rule), scale));
         next = i + 1;
       }

@@ -53,20 +53,21 @@ class CoverageFiller {
  private:
   struct Side;
   struct EdgePair;
+  struct Cells;
   static bool Place(const PixelRows& target, const BoxF& bounds, Band& band);
+  // The cells of a band in the buffers, which the caller has grown for it.
+  Cells CellsOf(const Band& band);
   void FillConvex(Compositor& out, const Band& band, int opacity);
-  int ConvexRow(Compositor& out, const Band& band, Side& down, Side& up, int y, int opacity);
-  int RowsBetween(Compositor& out, const EdgePair& start, int end, int right);
-  void SteepRows(Compositor& out, EdgePair& e, int end, int cellA, int cellB);
-  bool CrossingRow(Compositor& out, const EdgePair& e, int right);
-  bool PlainRow(Compositor& out, const Band& band, const Side& down, const Side& up, int y, double y0, double y1,
-                int opacity);
-  void CellRow(Compositor& out, const Band& band, const Side& down, const Side& up, int y, double y1, int opacity);
+  int ConvexRow(Compositor& out, Cells& cells, Side& down, Side& up, int y, int bottom, int opacity);
+  // Static, as the calls per row of a convex shape are: the cells carry the band and the buffers, so
+  // that the arguments all go in registers.
+  static int RowsBetween(Compositor& out, const Cells& cells, const EdgePair& start, int end);
+  static void SteepRows(Compositor& out, EdgePair& e, int end, int cellA, int cellB);
+  static bool CrossingRow(Compositor& out, const Cells& cells, const EdgePair& e);
+  static bool PlainRow(Compositor& out, const Band& band, const Side& down, const Side& up, int y, double y0,
+                       double y1, int opacity);
+  static void CellRow(Compositor& out, Cells& cells, const Side& down, const Side& up, double y1, int opacity);
   void FillCells(Compositor& out, const std::vector<PointF>& polygon, FillRule rule, const Band& band, int opacity);
-  void AddEdge(const Band& band, PointF a, PointF b);
-  void AddClippedEdge(const Band& band, PointF a, PointF b);
-  void Touch(const Band& band, int row, int first, int last);
-  void Resolve(Compositor& out, const Band& band, FillRule rule, int opacity);
   double minY_ = 0, maxY_ = 0;  // a convex polygon's top and bottom
   std::vector<float> cells_;  // area contributions; every cell is back to 0 between fills
   std::vector<std::uint64_t> touched_;   // per row, a bit for each cell an edge reached

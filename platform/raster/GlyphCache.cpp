@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <limits>
 
 #include "platform/raster/Pixel.h"
@@ -23,7 +24,7 @@ void Mask::Seal() {
     std::fill_n(inverse.begin() + 4 * i, 4, static_cast<std::uint16_t>(2 * (255 - coverage[i])));
 }
 
-const std::uint32_t* Mask::TintFor(std::uint32_t color, std::uint64_t& tintsMade) {
+const std::uint32_t* Mask::TintFor(std::uint32_t color) {
   // Colours drawn are opaque: a tint not worked out yet, of colour 0, is never the one asked for.
   if (tints[lastTint].color == color) return tints[lastTint].pixels.data() + origin;
   for (std::size_t i = 0; i < tints.size(); ++i) {
@@ -32,10 +33,10 @@ const std::uint32_t* Mask::TintFor(std::uint32_t color, std::uint64_t& tintsMade
       return tints[i].pixels.data() + origin;
     }
   }
-  return NewTint(color, tintsMade);
+  return NewTint(color);
 }
 
-const std::uint32_t* Mask::NewTint(std::uint32_t color, std::uint64_t& tintsMade) {
+const std::uint32_t* Mask::NewTint(std::uint32_t color) {
   // Each colour in turn makes way, but never the one asked for last: a label's colour must not take
   // the place of its shadow's while both are in use.
   if (nextTint == lastTint) nextTint = (nextTint + 1) % tints.size();
@@ -43,18 +44,18 @@ const std::uint32_t* Mask::NewTint(std::uint32_t color, std::uint64_t& tintsMade
   lastTint = nextTint;
   nextTint = (nextTint + 1) % tints.size();
   tint.color = color;
-  ++tintsMade;
+  ++*tintsMade;
   tint.pixels.resize(coverage.size());
   for (std::size_t i = 0; i < coverage.size(); ++i) tint.pixels[i] = ByteMul(color, coverage[i]);
   return tint.pixels.data() + origin;
 }
 
-void Run::FetchTints(std::uint32_t shadow, std::uint32_t text, std::uint64_t& cacheTintsMade) {
+void Run::FetchTints(std::uint32_t shadow, std::uint32_t text, const std::uint64_t& cacheTintsMade) {
   for (int i = 0; i < count; ++i) {
     Placed& glyph = glyphs[static_cast<std::size_t>(i)];
     // The shadow's first: a mask never gives up the tint asked for last to make the next.
-    glyph.shadowTint = glyph.mask->TintFor(shadow, cacheTintsMade);
-    glyph.textTint = glyph.mask->TintFor(text, cacheTintsMade);
+    glyph.shadowTint = glyph.mask->TintFor(shadow);
+    glyph.textTint = glyph.mask->TintFor(text);
   }
   shadowColor = shadow, textColor = text;
   tintsMade = cacheTintsMade;
@@ -143,14 +144,18 @@ Mask& GlyphCache::StoreMask(std::size_t slot, int xFraction, int yFraction, Mask
   bytes_ += mask.Bytes();
   totalBytes += mask.Bytes();
   Mask& kept = masks_.insert_or_assign(Key(slot, xFraction, yFraction), std::move(mask)).first->second;
+  kept.tintsMade = &tintsMade_;
   if (yFraction == nearYFraction_) near_[slot * kFractions + static_cast<std::size_t>(xFraction)] = &kept;
   return kept;
 }
 
 Run* GlyphCache::FindRun(std::string_view text, int yFraction) {
+  assert(!text.empty() && text.size() <= kRunLength);
   const std::uint64_t key = Packed(text);
+  // In the run's own width: compared with a wider one, each run's would be widened first.
   const std::size_t length = text.size();
-  if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction && lastRun_->length == length)
+  auto holds = [length](const Run& run) { return run.length == static_cast<std::uint8_t>(length); };
+  if (key == lastKey_ && lastRun_ != nullptr && lastRun_->yFraction == yFraction && holds(*lastRun_))
     return lastRun_;
   const std::size_t first = FirstOfSet(key);
   // Every way's run is asked for from the caches below while the keys are compared, not after:
@@ -160,7 +165,7 @@ Run* GlyphCache::FindRun(std::string_view text, int yFraction) {
   for (std::size_t way = 0; way < kWays; ++way) found |= unsigned{runKeys_[first + way] == key} << way;
   for (; found != 0; found &= found - 1) {
     Run& run = runs_[first + static_cast<std::size_t>(std::countr_zero(found))];
-    if (run.yFraction == yFraction && run.length == length) {
+    if (run.yFraction == yFraction && holds(run)) {
       lastKey_ = key, lastRun_ = &run;
       return &run;
     }

@@ -37,6 +37,9 @@ struct Mask {
   };
   std::array<Tint, 4> tints;
   std::size_t lastTint = 0, nextTint = 0;
+  // The count of tints made by its cache's masks, which a tint made here adds one to: it tells a
+  // glyph run whether the tints it holds still stand. Set when the cache stores the mask.
+  std::uint64_t* tintsMade = nullptr;
 
   std::uint8_t& At(int x, int y) { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
   std::uint8_t At(int x, int y) const { return coverage[origin + static_cast<std::size_t>(y * pitch + x)]; }
@@ -44,14 +47,13 @@ struct Mask {
   void Seal();
   const std::uint16_t* Inverse() const { return inverse.data() + 4 * origin; }
   // The tint of an opaque colour (0xFFRRGGBB), from the first row. A tint made for it may take the
-  // place of another colour's, and adds one to tintsMade: the count of its cache that tells a glyph
-  // run whether the tints it holds still stand.
-  const std::uint32_t* TintFor(std::uint32_t color, std::uint64_t& tintsMade);
+  // place of another colour's, and counts in tintsMade.
+  const std::uint32_t* TintFor(std::uint32_t color);
   // The most the mask holds, with a tint for every colour it keeps.
   std::size_t Bytes() const { return coverage.size() * (1 + 4 * sizeof(std::uint16_t) + tints.size() * 4); }
 
  private:
-  const std::uint32_t* NewTint(std::uint32_t color, std::uint64_t& tintsMade);
+  const std::uint32_t* NewTint(std::uint32_t color);
 };
 
 // A short text's glyphs as placed from the whole pixel its layout starts at: the mask each glyph
@@ -90,7 +92,7 @@ struct alignas(64) Run {
   std::array<Placed, kRunLength> glyphs{};
   // Makes the glyphs' tints those of these colours, unless they are already and no mask of the
   // cache (whose count of tints made is tintsMade) has made a tint since.
-  void SetColors(std::uint32_t shadow, std::uint32_t text, std::uint64_t& cacheTintsMade) {
+  void SetColors(std::uint32_t shadow, std::uint32_t text, const std::uint64_t& cacheTintsMade) {
     if (shadow != shadowColor || text != textColor || tintsMade != cacheTintsMade)
       FetchTints(shadow, text, cacheTintsMade);
   }
@@ -104,7 +106,7 @@ struct alignas(64) Run {
 
  private:
   bool TryPair(int dx);
-  void FetchTints(std::uint32_t shadow, std::uint32_t text, std::uint64_t& cacheTintsMade);
+  void FetchTints(std::uint32_t shadow, std::uint32_t text, const std::uint64_t& cacheTintsMade);
 };
 static_assert(sizeof(Run) - sizeof(Run::glyphs) <= 64, "what every use of a run reads first fits one cache line");
 
@@ -135,12 +137,8 @@ class GlyphCache {
   static constexpr std::size_t kSlots = 16;
   Mask* FindMask(std::size_t slot, int xFraction, int yFraction);
   Mask& StoreMask(std::size_t slot, int xFraction, int yFraction, Mask mask);
-  // A mask's tint of an opaque colour, counted in TintsMade when it is made.
-  const std::uint32_t* TintFor(Mask& mask, std::uint32_t color) { return mask.TintFor(color, tintsMade_); }
   // Gives a run's glyphs the tints of these colours (Run::SetColors).
   void SetColors(Run& run, std::uint32_t shadow, std::uint32_t text) { run.SetColors(shadow, text, tintsMade_); }
-  // The tints this cache's masks have made: a run's tints still stand while it does not change.
-  std::uint64_t TintsMade() const { return tintsMade_; }
 
   // The run of a text of one to kRunLength characters whose baseline is at yFraction, if kept.
   Run* FindRun(std::string_view text, int yFraction);
@@ -169,7 +167,7 @@ class GlyphCache {
   // What every look-up reads first, together ahead of the large tables.
   std::size_t bytes_ = 0;
   std::uint64_t lastStamp_ = 0;
-  std::uint64_t tintsMade_ = 0;
+  std::uint64_t tintsMade_ = 0;  // by this cache's masks: a run's tints stand while it does not change
   // The run found last: labels of one value come together (a chart's zeros, say).
   std::uint64_t lastKey_ = 0;
   Run* lastRun_ = nullptr;

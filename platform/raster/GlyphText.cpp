@@ -48,7 +48,7 @@ bool GlyphText::Cut(const PixelRows& rows, Mask& mask, qint64 left, qint64 top, 
   placed = {.pixels = rows.Row(shown.top) + shown.left,
             .stride = rows.stride,
             .inverse = mask.Inverse() + 4 * at,
-            .tint = cache_.TintFor(mask, color) + at,
+            .tint = mask.TintFor(color) + at,
             .pitch = mask.pitch,
             .rows = shown.bottom - shown.top,
             .width = shown.right - shown.left,
@@ -247,7 +247,7 @@ int GlyphText::PlaceRun(const PixelRows& rows, const Pen& pen, Run& run, GlyphRo
     placed[i] = {.pixels = rows.Row(y + g.top) + column,
                  .stride = rows.stride,
                  .inverse = mask.Inverse(),
-                 .tint = cache_.TintFor(mask, pen.color),
+                 .tint = mask.TintFor(pen.color),
                  .pitch = mask.pitch,
                  .rows = mask.height,
                  .width = mask.width,
@@ -347,8 +347,10 @@ void GlyphText::BlitPair(const PixelRows& rows, const Measured& measured, QPoint
   const Pen first = Start(under, underRgb), second = Start(over, overRgb);
   auto valid = [&] {
     Run* run = GlyphCache::Resolve(measured.run);
-    return run != nullptr && run->usable && run->length == text.size() && Runs(first, text) && Runs(second, text) &&
-                   first.yFraction == run->yFraction && second.yFraction == run->yFraction
+    // Runs bounds the text's length to a run's, so its low byte is all of it.
+    return run != nullptr && run->usable && run->length == static_cast<std::uint8_t>(text.size()) &&
+                   Runs(first, text) && Runs(second, text) && first.yFraction == run->yFraction &&
+                   second.yFraction == run->yFraction
                ? run
                : nullptr;
   };

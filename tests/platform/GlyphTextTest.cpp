@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "KernelMasks.h"
 #include "platform/Picture.h"
 #include "platform/RasterGraphics.h"
 #include "platform/Text.h"
@@ -129,7 +130,7 @@ TEST(GlyphText, NumbersLookAsTheirLayoutAtEverySizeColourAndPlace) {
 // Labels as a large chart draws them: each over its shadow, neighbours overlapping, in turns of
 // colours (label, shadow and series total; and in more colours than a glyph keeps its share of),
 // some cut by the picture's edges; as two texts, and as one text over its shadow in one call. In
-// sizes whose glyphs all fit a step with their shadows, only some of them (at some fractions of a
+// sizes whose glyphs all fit a block with their shadows, only some of them (at some fractions of a
 // pixel), and none.
 // What a glyph keeps per colour must follow the colour each text is drawn in, and what the
 // surface keeps per text must follow the text, over more different numbers than it keeps.
@@ -435,45 +436,9 @@ TEST(GlyphText, GlyphMasksStayWithinTheirBudget) {
   EXPECT_LE(raster::GlyphText::CachedBytes(), kBudget + kOneText);
 }
 
-namespace {
-
-// The kernel sets this processor runs: the baseline's always.
-std::vector<const raster::KernelSet*> RunnableKernelSets() {
-  std::vector<const raster::KernelSet*> sets{&raster::kSse2Kernels};
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
-    sets.push_back(&raster::kAvx512Kernels);
-  return sets;
-}
-
-// A mask laid out as the kernels read it (Kernels.h), from its coverage and one colour's tint.
-struct TestMask {
-  TestMask(int width, int height, const std::vector<std::uint8_t>& coverage, std::uint32_t color)
-      : pitch((width + raster::kBlockWidth - 1) / raster::kBlockWidth * raster::kBlockWidth),
-        inverse(4 * static_cast<std::size_t>(pitch * (height + 1)), 2 * 255),
-        tint(static_cast<std::size_t>(pitch * (height + 1)), 0) {
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const std::uint8_t a = coverage[static_cast<std::size_t>(y * width + x)];
-        const std::size_t at = static_cast<std::size_t>(raster::kBlockWidth + y * pitch + x);
-        for (std::size_t k = 0; k < 4; ++k) inverse[4 * at + k] = static_cast<std::uint16_t>(2 * (255 - a));
-        tint[at] = raster::ByteMul(color, a);
-      }
-    }
-  }
-  const std::uint16_t* Inverse() const { return inverse.data() + 4 * raster::kBlockWidth; }
-  const std::uint32_t* Tint() const { return tint.data() + raster::kBlockWidth; }
-  int pitch;
-  std::vector<std::uint16_t> inverse;
-  std::vector<std::uint32_t> tint;
-};
-
-// Qt's glyph blend of one pixel, written plainly.
-std::uint32_t Blended(std::uint32_t pixel, std::uint8_t coverage, std::uint32_t color) {
-  return raster::ByteMul(color, coverage) + raster::ByteMul(pixel, 255u - coverage);
-}
-
-}  // namespace
+using zp::test::Blended;
+using zp::test::RunnableKernelSets;
+using zp::test::TestMask;
 
 // Every kernel set blends every channel value under every coverage as Qt rounds it: a mask of 64
 // pixels by 256 rows whose row is its coverage, over pixels whose 256 channels take every value.
@@ -492,14 +457,7 @@ TEST(GlyphText, EveryKernelSetBlendsEveryChannelUnderEveryCoverageAsQtDoes) {
         pixels[static_cast<std::size_t>(y * kWidth) + x] =
             (4 * x) | (4 * x + 1) << 8 | (4 * x + 2) << 16 | (4 * x + 3) << 24;
     const std::vector<std::uint32_t> before = pixels;
-    const raster::GlyphRows rows{.pixels = pixels.data(),
-                                 .stride = kWidth * 4,
-                                 .inverse = mask.Inverse(),
-                                 .tint = mask.Tint(),
-                                 .pitch = mask.pitch,
-                                 .rows = kHeight,
-                                 .width = kWidth,
-                                 .reach = kWidth};
+    const raster::GlyphRows rows = mask.Glyph(pixels.data(), kWidth * 4, kHeight, kWidth, kWidth);
     set->blendGlyphs(&rows, 1);
     int wrong = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -514,7 +472,7 @@ TEST(GlyphText, EveryKernelSetBlendsEveryChannelUnderEveryCoverageAsQtDoes) {
 }
 
 // A glyph over its shadow in one pass gives what the shadow's blend and then the glyph's give,
-// for every offset of the shadow that fits a step and glyphs of every width that fits with it,
+// for every offset of the shadow that fits a block and glyphs of every width that fits with it,
 // over pixels of every kind (opaque, translucent, empty).
 TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
   std::mt19937 engine(7);
@@ -551,14 +509,8 @@ TEST(GlyphText, EveryKernelSetBlendsAGlyphOverItsShadowAsTheTwoInTurn) {
             over = Blended(over, a, glyphColor);
           }
         }
-        const raster::PairRows pair{.pixels = pixels.data() + kTop * kImageWidth + kLeft,
-                                    .stride = kImageWidth * 4,
-                                    .inverse = glyph.Inverse(),
-                                    .shadowTint = shadow.Tint(),
-                                    .tint = glyph.Tint(),
-                                    .rows = kHeight,
-                                    .width = width,
-                                    .dx = dx};
+        const raster::PairRows pair =
+            glyph.Pair(pixels.data() + kTop * kImageWidth + kLeft, kImageWidth * 4, shadow, kHeight, width, dx);
         set->blendPairs(&pair, 1);
         EXPECT_EQ(pixels, expected);
       }

@@ -43,7 +43,7 @@ TEST(KernelSetChoice, OnlyTheTwoSetNamesAreTakenAndAnyOtherValueIsSaidOnce) {
     QString chosen, said;
   } cases[] = {
       {"unset", std::nullopt, best, ""},
-      {"the baseline set", QString("sse2"), "sse2", ""},
+      {"the set every processor has", QString("sse2"), "sse2", ""},
       {"the wide set", QString("avx512"), best,
        wide ? QString()
             : QString("ZENTAPLOT_SIMD=\"avx512\" is not on this processor; "
