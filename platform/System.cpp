@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/detail/NoScreen.h"
+#include "platform/detail/WindowNative.h"
 
 namespace zp {
 
@@ -161,7 +162,7 @@ MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler) { return std::exchange(Han
 namespace detail {
 
 bool NoScreenToShowOn() {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return true;
+  if (!GuiAvailable()) return true;
   const QString platform = QGuiApplication::platformName();
   return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
