@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace bench {
@@ -46,8 +47,11 @@ double Median(std::vector<double> v) {
   return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn) {
+std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn, double span) {
+  // A sample long enough that reading the clock (a system call) is lost in it.
+  constexpr double kSample = 1e-4;
   std::vector<Timing> timings(works.size());
+  std::vector<int> samples(works.size(), 1);  // drawings per sample
   for (std::size_t i = 0; i < works.size(); ++i) {
     // The first run fills the work's caches and is slower than the rest: a batch sized by it
     // would change with how cold the process happened to be.
@@ -61,17 +65,28 @@ std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, doubl
     }
     timings[i].batch =
         once >= minTurn ? 1 : static_cast<int>(std::min(10000.0, std::ceil(minTurn / std::max(once, 1e-6))));
+    samples[i] = once >= kSample ? 1 : static_cast<int>(std::ceil(kSample / std::max(once, 1e-6)));
   }
   std::vector<std::vector<double>> wall(works.size());
-  for (int r = 0; r < rounds; ++r) {
+  const double began = WallSeconds();
+  for (int r = 0; r < rounds || WallSeconds() - began < span; ++r) {
     for (std::size_t k = 0; k < works.size(); ++k) {
       const std::size_t i = r % 2 == 0 ? k : works.size() - 1 - k;
       if (works[i].rounds > 0 && r >= works[i].rounds) continue;
-      const int batch = timings[i].batch;
+      const int batch = timings[i].batch, perSample = samples[i];
       if (batch > 1) works[i].run();
       const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
-      for (int b = 0; b < batch; ++b) works[i].run();
+      double fastest = std::numeric_limits<double>::infinity(), sampleStart = cpu0;
+      for (int b = 0; b < batch;) {
+        const int n = std::min(perSample, batch - b);
+        for (int j = 0; j < n; ++j) works[i].run();
+        b += n;
+        const double now = CpuSeconds();
+        fastest = std::min(fastest, (now - sampleStart) / n);
+        sampleStart = now;
+      }
       timings[i].cpuRounds.push_back((CpuSeconds() - cpu0) / batch);
+      timings[i].fastestRounds.push_back(fastest);
       wall[i].push_back((WallSeconds() - wall0) / batch);
     }
   }
@@ -83,6 +98,7 @@ std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, doubl
 }
 
 int Rounds(int usual) { return roundsOverride > 0 ? roundsOverride : usual; }
+double Span(double usual) { return roundsOverride > 0 ? 0 : usual; }
 void SetRoundsOverride(int rounds) { roundsOverride = rounds; }
 
 void ReturnFreeMemory() { malloc_trim(0); }

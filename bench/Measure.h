@@ -30,6 +30,9 @@ struct Work {
 struct Timing {
   double cpu = 0, wall = 0;
   std::vector<double> cpuRounds;
+  // Every round's fastest sample: a turn is timed in samples of a tenth of a millisecond or more (one
+  // drawing, or as many short ones as fill it), and the fastest of them, per drawing, is the round's.
+  std::vector<double> fastestRounds;
   int batch = 1;  // drawings per turn
 };
 
@@ -39,10 +42,16 @@ struct Timing {
 // as it takes to last about minTurn seconds (as measured on a warm run), so that short drawings
 // are not lost in the clock's noise; such a turn starts with one untimed run, so that the work
 // finds its memory in the caches as its later runs do, not as the work before left them.
-std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn = 0.05);
+// The machine's other work (other processes, other machines on the same host) comes and goes
+// within a turn; the turn's fastest sample is the one it touched least.
+// More rounds follow until they span at least `span` seconds: a busy spell of the machine can last
+// seconds, and a work whose rounds all fall in one shows only the spell.
+std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn = 0.05, double span = 0);
 
-// The rounds the benchmarks run: a default, or what --rounds=N on the command line asks for.
+// The rounds the benchmarks run: a default, or what --rounds=N on the command line asks for; and
+// the seconds they span at least: a default, or none when --rounds=N fixes the rounds.
 int Rounds(int usual);
+double Span(double usual);
 void SetRoundsOverride(int rounds);
 
 // The growth of the process's peak resident memory while `draw` runs once, in bytes, from the

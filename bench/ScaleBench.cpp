@@ -438,7 +438,7 @@ void PieTable(benchmark::State& state, PiePattern pattern, long long values, zp:
   }
   std::vector<Timing> timings;
   for (auto _ : state) {
-    timings = Interleave(works, Rounds(7));
+    timings = Interleave(works, Rounds(7), 0.05, Span(6));
     state.SetIterationTime(timings[1].cpu);
   }
 

@@ -87,17 +87,20 @@ Row RowOf(std::string name, const Timing& timing) {
   row.rounds = static_cast<int>(timing.cpuRounds.size());
   row.batch = timing.batch;
   row.cpuRounds = timing.cpuRounds;
-  if (!timing.cpuRounds.empty()) row.least = *std::min_element(timing.cpuRounds.begin(), timing.cpuRounds.end());
+  row.fastestRounds = timing.fastestRounds.empty() ? timing.cpuRounds : timing.fastestRounds;
+  if (!row.fastestRounds.empty()) row.least = *std::min_element(row.fastestRounds.begin(), row.fastestRounds.end());
   return row;
 }
 
 void SetReference(Row& row, std::string name, const Timing& reference) {
   row.refName = std::move(name);
   row.refCpu = reference.cpu;
-  const std::size_t rounds = std::min(reference.cpuRounds.size(), row.cpuRounds.size());
+  const std::vector<double>& ref = reference.fastestRounds.empty() ? reference.cpuRounds : reference.fastestRounds;
+  const std::size_t rounds = std::min(ref.size(), row.fastestRounds.size());
   if (rounds == 0) return;
-  row.refLeast = *std::min_element(reference.cpuRounds.begin(), reference.cpuRounds.end());
-  row.leastBesideRef = *std::min_element(row.cpuRounds.begin(), row.cpuRounds.begin() + static_cast<long>(rounds));
+  row.refLeast = *std::min_element(ref.begin(), ref.end());
+  row.leastBesideRef =
+      *std::min_element(row.fastestRounds.begin(), row.fastestRounds.begin() + static_cast<long>(rounds));
 }
 
 void Record(Row row) { Rows().push_back(std::move(row)); }
@@ -133,18 +136,12 @@ std::string PieTableName(const std::string& pattern, long long values, long long
 bool ProgressReporter::ReportContext(const Context&) {
   // The blend kernels every drawing runs on: the best the processor has, or what ZENTAPLOT_SIMD asks.
   std::cout << "Kernel set: " << zp::raster::KernelSetName() << "\n";
-  std::cout << "Interleaved rounds; cpu = median processor time of the process "
-               "per drawing, +- = half "
-               "the range of its rounds,\nleast = its least round, which the "
-               "targets read.\n"
-               "ref least = the least round of the reference timed in the same "
-               "rounds (for a scaling row the "
-               "first three;\nnamed in the notes below the table), ratio = the "
-               "row's least round over those "
-               "rounds / ref least,\n"
-               "alone = the chart's own work on a surface that draws nothing,\n"
-               "peak = growth of peak resident memory during one drawing, "
-               "limit = 2 x (data + picture).\n";
+  std::cout << "Interleaved rounds; cpu = median processor time of the process per drawing, +- = half the range\n"
+               "of its rounds, least = its fastest sample (one drawing, or a tenth of a millisecond of them), which the\n"
+               "targets read. ref least = the fastest sample of the reference timed in the same rounds (named in\n"
+               "the notes below the table), ratio = the row's fastest over the rounds the reference ran in /\n"
+               "ref least, alone = the chart's own work on a surface that draws nothing,\n"
+               "peak = growth of peak resident memory during one drawing, limit = 2 x (data + picture).\n";
   PrintHeader(std::cout);
   return true;
 }
@@ -293,8 +290,7 @@ void PrintTargets(std::ostream& out) {
     targets.push_back(AgainstReference(PieTableName(p.pattern, p.values, p.width, p.height), 5.0));
   }
 
-  out << "\nTargets (ratios of least rounds: a row's against its reference's "
-         "over the rounds both ran in, "
+  out << "\nTargets (ratios of fastest samples: a row's against its reference's over the rounds both ran in, "
          "or of two rows of one benchmark)\n";
   int missed = 0, unmeasured = 0;
   char line[1024];
@@ -307,7 +303,7 @@ void PrintTargets(std::ostream& out) {
       missed += met ? 0 : 1;
       std::string verdict = met ? "met" : "MISSED";
       if (!t.failedCheck.empty()) verdict += " (picture check failed)";
-      std::snprintf(line, sizeof line, "  %-90s %8.3f x  limit %7.3g x  %s\n", t.what.c_str(), *t.figure, t.limit,
+      std::snprintf(line, sizeof line, "  %-90s %8.4g x  limit %7.3g x  %s\n", t.what.c_str(), *t.figure, t.limit,
                     verdict.c_str());
     }
     out << line;
@@ -317,7 +313,7 @@ void PrintTargets(std::ostream& out) {
 
   // What a user waits for, in milliseconds of this machine: shown, not judged, since another
   // machine's figures differ by more than any limit could allow and still mean something.
-  out << "\nTimes (least round, processor time; information, not targets)\n";
+  out << "\nTimes (fastest sample, processor time; information, not targets)\n";
   std::vector<std::string> timed = {kSavePng, kWindowStart};
   for (const char* kind : {"Bar", "Stacked", "Line"}) {
     for (const Shape& s : shapes) timed.push_back(ScaleName(kind, s.series, s.values, false));

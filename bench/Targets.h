@@ -1,10 +1,10 @@
 #pragma once
 // The rows the benchmarks measure, and the targets that read them. A row shows the median of its
-// rounds and the least of them; the targets read the least. The rest of the machine (other
+// rounds and its fastest sample; the targets read the fastest. The rest of the machine (other
 // processes, and other machines sharing this one's host) only ever adds to a drawing's time, by
-// up to a quarter here and by a different share from one run to the next, so a drawing's least
-// round is its own cost, the figure that repeats from run to run; the median shows what a busy
-// machine adds.
+// up to a quarter here and by a different share from one run to the next, and it comes and goes
+// within a round, so a drawing's fastest sample is its own cost, the figure that repeats from
+// run to run; the median shows what a busy machine adds.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -21,12 +21,14 @@ struct Row {
   std::string name;
   double cpu = 0, wall = 0;  // median seconds per drawing: processor time of the
                              // process, wall clock
-  double least = 0;  // the least round's processor time per drawing, in seconds
+  double least = 0;  // the fastest sample's processor time per drawing, in seconds
   int rounds = 0, batch = 1;
-  std::vector<double> cpuRounds;  // every round's processor time
-  // The reference timed in the same rounds, and what it is: its median, its least round, and this
-  // row's least over the rounds the reference took a turn in (a slow reference runs in the first
-  // rounds only, and a ratio of least rounds must not pit this row's whole run against them).
+  std::vector<double> cpuRounds;      // every round's processor time
+  std::vector<double> fastestRounds;  // every round's fastest sample
+  // The reference timed in the same rounds, and what it is: its median, its fastest sample, and
+  // this row's fastest over the rounds the reference took a turn in (a slow reference runs in the
+  // first rounds only, and a ratio of fastest samples must not pit this row's whole run against
+  // them).
   std::string refName;
   std::optional<double> refCpu, refLeast, leastBesideRef;
   // The chart's own work: the same drawing on a surface that draws nothing.
@@ -41,7 +43,7 @@ struct Row {
 // Every benchmark runs its rounds itself, in one iteration, and reports a median as its time.
 benchmark::internal::Benchmark* Rounded(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit);
 
-// A row with a timing's medians and least round.
+// A row with a timing's medians and fastest sample.
 Row RowOf(std::string name, const Timing& timing);
 // The row's reference, timed in the first of the same rounds.
 void SetReference(Row& row, std::string name, const Timing& reference);
