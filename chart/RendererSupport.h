@@ -15,13 +15,18 @@ class Zentaplot;
 
 inline Double AsDouble(Integer v) { return static_cast<Double>(v); }
 
-// v / (max - min), also where the ends lie so far apart that max - min is beyond Double's range
-// (values of both signs near its ends): halving all three is exact there and keeps the
-// quotient. Wherever max - min is finite, or an end is not, it is the plain quotient.
+// Whether finite ends lie so far apart that max - min is beyond Double's range: values of both
+// signs near its ends. Every figure taken from the range's width is then taken from its ends
+// one by one, each scaled first.
+inline bool RangeOverflows(Double max, Double min) {
+  return std::isinf(max - min) && std::isfinite(max) && std::isfinite(min);
+}
+
+// v / (max - min), also where that range overflows: halving all three is exact there and keeps
+// the quotient. Wherever max - min is finite, or an end is not, it is the plain quotient.
 inline Double ShareOfRange(Double v, Double max, Double min) {
-  const Double range = max - min;
-  if (std::isinf(range) && std::isfinite(max) && std::isfinite(min)) return (v / 2) / (max / 2 - min / 2);
-  return v / range;
+  if (RangeOverflows(max, min)) return (v / 2) / (max / 2 - min / 2);
+  return v / (max - min);
 }
 
 // What a series' total is drawn from: the exact sums of the values as read, with fractions.

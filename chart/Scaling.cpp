@@ -81,9 +81,7 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
         }
       }
     }
-    Double pad = (hi - lo) * 0.1;
-    // Values of both signs near the ends of Double's range span more than it reaches.
-    if (std::isinf(pad) && std::isfinite(hi) && std::isfinite(lo)) pad = hi * 0.1 - lo * 0.1;
+    const Double pad = RangeOverflows(hi, lo) ? hi * 0.1 - lo * 0.1 : (hi - lo) * 0.1;
     hi = KeptFinite(hi + pad, hi, pad);
     if (lo < 0) lo = KeptFinite(lo - pad, lo, pad);
     if (hi > 5) {
@@ -98,8 +96,7 @@ void Zentaplot::calcChartScale(zp::Graphics& g) {
     // Describes the range just stored, the one this drawing shows.
     yscale = pixelsPerUnit();
     const Double parts = max == Abs(min) ? 5 : 6;
-    interval = (max - min) / parts;
-    if (std::isinf(interval) && std::isfinite(max) && std::isfinite(min)) interval = max / parts - min / parts;
+    interval = RangeOverflows(max, min) ? max / parts - min / parts : (max - min) / parts;
   } else {
     yscale = pixelsPerUnit();
   }

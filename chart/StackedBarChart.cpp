@@ -40,7 +40,7 @@ StackSides SidesOf(std::span<const Double> values) {
 Double StackedHeight(const Zentaplot& z, Double stacked) {
   const Double range = z.max - z.min;
   if (range == 0) return 0;
-  if (std::isinf(range)) return AsDouble(z.chartHeight) * ShareOfRange(std::fabs(stacked), z.max, z.min);
+  if (RangeOverflows(z.max, z.min)) return AsDouble(z.chartHeight) * ShareOfRange(std::fabs(stacked), z.max, z.min);
   return AsDouble(z.chartHeight) * std::fabs(stacked) / range;
 }
 
