@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   });
 
   bench::ProgressReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (int pass = 1; pass <= (listOnly ? 1 : bench::Passes()); ++pass) benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   if (terminal >= 0) {
     dup2(terminal, STDERR_FILENO);

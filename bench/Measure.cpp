@@ -93,12 +93,14 @@ std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, doubl
   for (std::size_t i = 0; i < works.size(); ++i) {
     timings[i].cpu = Median(timings[i].cpuRounds);
     timings[i].wall = Median(wall[i]);
+    timings[i].wallRounds = std::move(wall[i]);
   }
   return timings;
 }
 
-int Rounds(int usual) { return roundsOverride > 0 ? roundsOverride : usual; }
-double Span(double usual) { return roundsOverride > 0 ? 0 : usual; }
+int Passes() { return roundsOverride > 0 ? 1 : 3; }
+int Rounds(int usual) { return roundsOverride > 0 ? roundsOverride : (usual + Passes() - 1) / Passes(); }
+double Span(double usual) { return roundsOverride > 0 ? 0 : usual / Passes(); }
 void SetRoundsOverride(int rounds) { roundsOverride = rounds; }
 
 void ReturnFreeMemory() { malloc_trim(0); }

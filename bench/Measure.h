@@ -29,7 +29,7 @@ struct Work {
 // Per drawing, in seconds: the median over the rounds and every round's figure.
 struct Timing {
   double cpu = 0, wall = 0;
-  std::vector<double> cpuRounds;
+  std::vector<double> cpuRounds, wallRounds;
   // Every round's fastest sample: a turn is timed in samples of a tenth of a millisecond or more (one
   // drawing, or as many short ones as fill it), and the fastest of them, per drawing, is the round's.
   std::vector<double> fastestRounds;
@@ -48,8 +48,13 @@ struct Timing {
 // seconds, and a work whose rounds all fall in one shows only the spell.
 std::vector<Timing> Interleave(const std::vector<Work>& works, int rounds, double minTurn = 0.05, double span = 0);
 
-// The rounds the benchmarks run: a default, or what --rounds=N on the command line asks for; and
-// the seconds they span at least: a default, or none when --rounds=N fixes the rounds.
+// The benchmarks run in passes, each pass every benchmark once, and a row's figures are taken
+// over all its passes: a busy spell of the machine can last a minute, and a benchmark whose rounds
+// all fell in one would show only the spell. --rounds=N on the command line asks for one pass of
+// N rounds instead.
+int Passes();
+// A benchmark's rounds in each pass, and the seconds they span at least: its usual figure shared
+// among the passes, or N rounds and no span when --rounds=N fixes them.
 int Rounds(int usual);
 double Span(double usual);
 void SetRoundsOverride(int rounds);

@@ -298,7 +298,7 @@ void Scale(benchmark::State& state, Kind kind, Size big, Size small) {
   // one another; then the references, many times slower, in the first rounds only: between two
   // of the chart's drawings they would leave the caches to the next one cold and stretch the
   // time in which the machine may change.
-  const int rounds = Rounds(13), referenceRounds = std::min(rounds, 3);
+  const int rounds = Rounds(13), referenceRounds = std::min(rounds, Rounds(3));
   std::vector<Work> works;
   for (auto& c : cases) {
     c->plain->SetValueColors(valueColors);

@@ -16,7 +16,38 @@ std::vector<Row>& Rows() {
   return rows;
 }
 
-std::size_t printed = 0;
+// The rows of the pass that runs, as measured, until the progress report prints them.
+std::vector<Row>& Unprinted() {
+  static std::vector<Row> rows;
+  return rows;
+}
+
+int passesBegun = 0;
+
+template <class T>
+std::optional<T> Least(std::optional<T> a, std::optional<T> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
+}
+
+void Merge(Row& into, Row pass) {
+  into.cpuRounds.insert(into.cpuRounds.end(), pass.cpuRounds.begin(), pass.cpuRounds.end());
+  into.wallRounds.insert(into.wallRounds.end(), pass.wallRounds.begin(), pass.wallRounds.end());
+  into.fastestRounds.insert(into.fastestRounds.end(), pass.fastestRounds.begin(), pass.fastestRounds.end());
+  into.cpu = Median(into.cpuRounds);
+  into.wall = Median(into.wallRounds);
+  into.least = std::min(into.least, pass.least);
+  into.rounds += pass.rounds;
+  into.refLeast = Least(into.refLeast, pass.refLeast);
+  into.leastBesideRef = Least(into.leastBesideRef, pass.leastBesideRef);
+  into.chartAlone = Least(into.chartAlone, pass.chartAlone);
+  if (pass.peak) into.peak = std::max(into.peak.value_or(0), *pass.peak);
+  if (into.check.empty()) {
+    into.check = std::move(pass.check);
+    into.evidence = std::move(pass.evidence);
+  }
+}
 
 std::string Ms(std::optional<double> seconds) {
   if (!seconds) return "-";
@@ -87,6 +118,7 @@ Row RowOf(std::string name, const Timing& timing) {
   row.rounds = static_cast<int>(timing.cpuRounds.size());
   row.batch = timing.batch;
   row.cpuRounds = timing.cpuRounds;
+  row.wallRounds = timing.wallRounds;
   row.fastestRounds = timing.fastestRounds.empty() ? timing.cpuRounds : timing.fastestRounds;
   if (!row.fastestRounds.empty()) row.least = *std::min_element(row.fastestRounds.begin(), row.fastestRounds.end());
   return row;
@@ -94,7 +126,6 @@ Row RowOf(std::string name, const Timing& timing) {
 
 void SetReference(Row& row, std::string name, const Timing& reference) {
   row.refName = std::move(name);
-  row.refCpu = reference.cpu;
   const std::vector<double>& ref = reference.fastestRounds.empty() ? reference.cpuRounds : reference.fastestRounds;
   const std::size_t rounds = std::min(ref.size(), row.fastestRounds.size());
   if (rounds == 0) return;
@@ -103,7 +134,13 @@ void SetReference(Row& row, std::string name, const Timing& reference) {
       *std::min_element(row.fastestRounds.begin(), row.fastestRounds.begin() + static_cast<long>(rounds));
 }
 
-void Record(Row row) { Rows().push_back(std::move(row)); }
+void Record(Row row) {
+  Unprinted().push_back(row);
+  for (Row& r : Rows()) {
+    if (r.name == row.name) return Merge(r, std::move(row));
+  }
+  Rows().push_back(std::move(row));
+}
 
 const Row* Find(const std::string& name) {
   for (const Row& r : Rows()) {
@@ -134,20 +171,31 @@ std::string PieTableName(const std::string& pattern, long long values, long long
 }
 
 bool ProgressReporter::ReportContext(const Context&) {
+  if (++passesBegun > 1) {
+    std::cout << "\nPass " << passesBegun << " of " << Passes() << "\n";
+    PrintHeader(std::cout);
+    return true;
+  }
   // The blend kernels every drawing runs on: the best the processor has, or what ZENTAPLOT_SIMD asks.
   std::cout << "Kernel set: " << zp::raster::KernelSetName() << "\n";
-  std::cout << "Interleaved rounds; cpu = median processor time of the process per drawing, +- = half the range\n"
-               "of its rounds, least = its fastest sample (one drawing, or a tenth of a millisecond of them), which the\n"
-               "targets read. ref least = the fastest sample of the reference timed in the same rounds (named in\n"
-               "the notes below the table), ratio = the row's fastest over the rounds the reference ran in /\n"
-               "ref least, alone = the chart's own work on a surface that draws nothing,\n"
+  if (Passes() > 1) {
+    std::cout << Passes() << " passes of every benchmark, each row's figures taken over all of them (the table at "
+                             "the end).\n";
+  }
+  std::cout << "Interleaved rounds; cpu = median processor time of the process per drawing, +- = half\n"
+               "the range of its rounds, least = its fastest sample (one drawing, or a tenth of a millisecond\n"
+               "of them), which the targets read. ref least = the fastest sample of the reference timed in the\n"
+               "same rounds (named in the notes below the table), ratio = the row's fastest over the rounds the\n"
+               "reference ran in / ref least, alone = the chart's own work on a surface that draws nothing,\n"
                "peak = growth of peak resident memory during one drawing, limit = 2 x (data + picture).\n";
+  if (Passes() > 1) std::cout << "\nPass 1 of " << Passes() << "\n";
   PrintHeader(std::cout);
   return true;
 }
 
 void ProgressReporter::ReportRuns(const std::vector<Run>& reports) {
-  for (; printed < Rows().size(); ++printed) PrintRow(Rows()[printed], std::cout);
+  for (const Row& r : Unprinted()) PrintRow(r, std::cout);
+  Unprinted().clear();
   for (const Run& run : reports) {
     if (run.error_occurred) {
       std::cout << "  " << run.benchmark_name() << ": " << run.error_message << '\n';
@@ -157,7 +205,7 @@ void ProgressReporter::ReportRuns(const std::vector<Run>& reports) {
 }
 
 void PrintTable(std::ostream& out) {
-  out << "\nAll rows\n";
+  out << "\nAll rows, over " << Passes() << (Passes() == 1 ? " pass\n" : " passes\n");
   PrintHeader(out);
   for (const Row& r : Rows()) PrintRow(r, out);
   out << "\nReferences: a scaling row's ref is the same chart drawn on a "

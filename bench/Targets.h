@@ -23,14 +23,14 @@ struct Row {
                              // process, wall clock
   double least = 0;  // the fastest sample's processor time per drawing, in seconds
   int rounds = 0, batch = 1;
-  std::vector<double> cpuRounds;      // every round's processor time
-  std::vector<double> fastestRounds;  // every round's fastest sample
+  std::vector<double> cpuRounds, wallRounds;  // every round's processor time and wall clock
+  std::vector<double> fastestRounds;          // every round's fastest sample
   // The reference timed in the same rounds, and what it is: its median, its fastest sample, and
   // this row's fastest over the rounds the reference took a turn in (a slow reference runs in the
   // first rounds only, and a ratio of fastest samples must not pit this row's whole run against
   // them).
   std::string refName;
-  std::optional<double> refCpu, refLeast, leastBesideRef;
+  std::optional<double> refLeast, leastBesideRef;
   // The chart's own work: the same drawing on a surface that draws nothing.
   std::optional<double> chartAlone;
   // Bytes: the peak growth of one drawing, the data as the chart holds it, the picture.
@@ -47,6 +47,9 @@ benchmark::internal::Benchmark* Rounded(benchmark::internal::Benchmark* b, bench
 Row RowOf(std::string name, const Timing& timing);
 // The row's reference, timed in the first of the same rounds.
 void SetReference(Row& row, std::string name, const Timing& reference);
+// Adds a pass's row: the first pass's as it is, a later pass's to the row of the same name, which
+// then holds every pass's rounds, the fastest of its and its reference's samples, and the largest
+// peak; a picture that failed its check in any pass stays failed.
 void Record(Row row);
 const Row* Find(const std::string& name);
 
@@ -74,14 +77,14 @@ inline const std::string kSavePng = "Output/saveChart PNG";  // into a memory fo
 inline const std::string kSavePngOnDisk = "Output/saveChart PNG, disk folder";
 inline const std::string kWindowStart = "Window/Build and first example";
 
-// Prints the rows so far, a line each, as a benchmark finishes (errors included).
+// Prints each pass's rows, a line each, as a benchmark finishes (errors included).
 class ProgressReporter : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& reports) override;
 };
 
-// Every row, then one line per target: the figure, its limit and met or missed. A target whose
+// Every row over all passes, then one line per target: the figure, its limit and met or missed. A target whose
 // rows did not run (filtered out) says so; one whose picture check failed is missed.
 void PrintTable(std::ostream& out);
 void PrintTargets(std::ostream& out);

@@ -180,7 +180,6 @@ void BuildWindow(benchmark::State& state) {
   };
 
   Timing timing, plain;
-  std::vector<double> wall, plainWall;
   for (auto _ : state) {
     for (int round = 0; round < Rounds(15); ++round) {
       // In turn, the demo first in even rounds and the plain window first in odd ones.
@@ -189,16 +188,16 @@ void BuildWindow(benchmark::State& state) {
         const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
         std::function<void()> close = isDemo ? std::function<void()>(buildDemo()) : buildPlain();
         (isDemo ? timing : plain).cpuRounds.push_back(CpuSeconds() - cpu0);
-        (isDemo ? wall : plainWall).push_back(WallSeconds() - wall0);
+        (isDemo ? timing : plain).wallRounds.push_back(WallSeconds() - wall0);
         close();
         QApplication::processEvents();
         DeleteClosedWidgets();
       }
     }
     timing.cpu = Median(timing.cpuRounds);
-    timing.wall = Median(wall);
+    timing.wall = Median(timing.wallRounds);
     plain.cpu = Median(plain.cpuRounds);
-    plain.wall = Median(plainWall);
+    plain.wall = Median(plain.wallRounds);
     state.SetIterationTime(timing.cpu);
   }
   Row row = RowOf(kWindowStart, timing);
