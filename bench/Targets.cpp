@@ -119,14 +119,14 @@ Row RowOf(std::string name, const Timing& timing) {
   row.batch = timing.batch;
   row.cpuRounds = timing.cpuRounds;
   row.wallRounds = timing.wallRounds;
-  row.fastestRounds = timing.fastestRounds.empty() ? timing.cpuRounds : timing.fastestRounds;
+  row.fastestRounds = timing.fastestRounds;
   if (!row.fastestRounds.empty()) row.least = *std::min_element(row.fastestRounds.begin(), row.fastestRounds.end());
   return row;
 }
 
 void SetReference(Row& row, std::string name, const Timing& reference) {
   row.refName = std::move(name);
-  const std::vector<double>& ref = reference.fastestRounds.empty() ? reference.cpuRounds : reference.fastestRounds;
+  const std::vector<double>& ref = reference.fastestRounds;
   const std::size_t rounds = std::min(ref.size(), row.fastestRounds.size());
   if (rounds == 0) return;
   row.refLeast = *std::min_element(ref.begin(), ref.end());

@@ -187,8 +187,10 @@ void BuildWindow(benchmark::State& state) {
         const bool isDemo = (k == 0) == (round % 2 == 0);
         const double cpu0 = CpuSeconds(), wall0 = WallSeconds();
         std::function<void()> close = isDemo ? std::function<void()>(buildDemo()) : buildPlain();
-        (isDemo ? timing : plain).cpuRounds.push_back(CpuSeconds() - cpu0);
-        (isDemo ? timing : plain).wallRounds.push_back(WallSeconds() - wall0);
+        Timing& t = isDemo ? timing : plain;
+        t.cpuRounds.push_back(CpuSeconds() - cpu0);
+        t.fastestRounds.push_back(t.cpuRounds.back());  // one build per round: its only sample
+        t.wallRounds.push_back(WallSeconds() - wall0);
         close();
         QApplication::processEvents();
         DeleteClosedWidgets();
